@@ -1,0 +1,26 @@
+#include "store/save_file.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "store/replace_file.h"
+#include "store/save_text.h"
+
+namespace flumox {
+
+void RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::path& file) {
+    // A file that cannot be opened reads as one without lines: the fallback.
+    std::ifstream in(file, std::ios::binary);
+    RestoreGameFrom(in, game, window);
+}
+
+bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file) {
+    std::string failure;
+    if (ReplaceFileContents(file, FormatSave(game, window), failure)) return true;
+    // The window closes regardless; the player's only trace is this line.
+    std::cerr << "Flumox: the game could not be saved to " << file.string() << " (" << failure << ")\n";
+    return false;
+}
+
+}  // namespace flumox
