@@ -30,9 +30,12 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks the Qt libraries"; exit 1; }
-dpkg-deb -c "$deb" | grep -q "usr/share/applications/org.flumox.Flumox.desktop"
-dpkg-deb -c "$deb" | grep -q "usr/share/icons/hicolor/32x32/apps/org.flumox.Flumox.png"
-dpkg-deb -c "$deb" | grep -q "usr/share/metainfo/org.flumox.Flumox.metainfo.xml"
+contents=$(dpkg-deb -c "$deb")
+for file in usr/bin/flumox usr/share/applications/org.flumox.Flumox.desktop \
+            usr/share/metainfo/org.flumox.Flumox.metainfo.xml \
+            usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/org.flumox.Flumox.png; do
+    grep -q "\./$file\$" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
+done
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
     || { cat "$work/apt.log"; exit 1; }

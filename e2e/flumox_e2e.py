@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The real program under Xvfb and icewm: its window's size, a tile dragged
+with the mouse, the window snapping while resized, minimise and restore, and
+the save file written when Esc or Alt+F4 closes it.
+
+Usage: flumox_e2e.py BUILD/flumox"""
+
+import hashlib
+import os
+import subprocess
+import sys
+import tempfile
+
+from xsession import Timeout, XSession, wait_for
+
+TWIPS = 15        # Xvfb's screen reads as 96 pixels per inch
+BORDER = 4        # the board view's sunken border, both sides
+BOARD_TOP = 48    # 720 twips
+PANEL = 313       # 4695 twips
+
+
+def inner_size(cell):
+    board = 16 * cell + BORDER
+    return max(board, PANEL), BOARD_TOP + board
+
+
+def cell_size_of(width, height):
+    """The cell size a window of this inner size is laid out for, or None."""
+    for cell in range(20, 41, 2):
+        if inner_size(cell) == (width, height):
+            return cell
+    return None
+
+
+# A 3 x 3 game whose only tile waiting outside, a straight piece (code 5,
+# "F"), lies in the top-left corner.
+def save_file_lines():
+    outside = "a" * 16
+    across = "aaaaaaQQQaaaaaaa"
+    board = ["Faaaaaaaaaaaaaaa"] + [across if 6 <= row <= 8 else outside for row in range(1, 16)]
+    answer = [("aaaaaaAAFaaaaaaa" if row == 7 else across) if 6 <= row <= 8 else outside for row in range(16)]
+    return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 1 ", " 20 "] + board + answer
+
+
+def read_save():
+    with open("Flumox.dat", "rb") as f:
+        data = f.read()
+    assert data.endswith(b"\r\n"), "last line not ended by CR LF"
+    lines = data.decode("ascii").split("\r\n")[:-1]
+    assert len(lines) == 39, f"{len(lines)} lines"
+    return lines
+
+
+class Game:
+    def __init__(self, session, binary):
+        self.session = session
+        self.process = session.spawn([binary], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.window = wait_for("the FLUMOX window", lambda: session.window_id("FLUMOX"))
+
+    def geometry(self):
+        return self.session.geometry(self.window)
+
+    def settled_cell_size(self):
+        """Waits until the window stands laid out for a cell size, and returns it."""
+        def laid_out():
+            left, top, width, height, state = self.geometry()
+            return state == "IsViewable" and cell_size_of(width, height)
+        return wait_for("the window to snap to a cell size", laid_out)
+
+    def board_point(self, x, y):
+        left, top, width, _, _ = self.geometry()
+        board_left = (width - (16 * self.settled_cell_size() + BORDER)) // 2
+        return left + board_left + BORDER // 2 + x, top + BOARD_TOP + BORDER // 2 + y
+
+    def cell_picture(self, row, col):
+        cell = self.settled_cell_size()
+        left, top, width, _, _ = self.geometry()
+        board_left = (width - (16 * cell + BORDER)) // 2 + BORDER // 2
+        crop = f"{cell}x{cell}+{board_left + col * cell}+{BOARD_TOP + BORDER // 2 + row * cell}"
+        shot = self.session.run(["import", "-window", self.window, "-crop", crop, "rgb:-"], text=False).stdout
+        return hashlib.sha1(shot).hexdigest()
+
+    def drag(self, source, target):
+        cell = self.settled_cell_size()
+        centre = lambda row, col: self.board_point(col * cell + cell // 2, row * cell + cell // 2)
+        x, y = centre(*source)
+        self.session.xdotool("mousemove", "--sync", x, y)
+        self.session.xdotool("mousedown", 1)
+        for step in range(1, 5):
+            sx, sy = centre(source[0] + (target[0] - source[0]) * step // 4,
+                            source[1] + (target[1] - source[1]) * step // 4)
+            self.session.xdotool("mousemove", "--sync", sx, sy)
+        self.session.xdotool("mouseup", 1)
+
+    def press_keys(self, keys):
+        self.session.xdotool("windowactivate", "--sync", self.window)
+        self.session.xdotool("key", "--clearmodifiers", keys)
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Timeout("the window did not close")
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print("ok -", message, flush=True)
+
+
+def first_run(session, binary):
+    game = Game(session, binary)
+    check(game.settled_cell_size() == 20, "starts laid out for CellSize 20: inner %dx%d" % game.geometry()[2:4])
+
+    before = game.cell_picture(7, 7)
+    game.drag((0, 0), (7, 7))
+    wait_for("the dragged tile to show", lambda: game.cell_picture(7, 7) != before, seconds=5)
+    check(True, "a tile dragged with the mouse shows in its new cell")
+
+    left, top, width, height, _ = game.geometry()
+    session.xdotool("windowsize", game.window, width + 170, height + 190)
+    wait_for("a larger cell size", lambda: game.settled_cell_size() > 20)
+    cell = game.settled_cell_size()
+    check(cell > 20 and cell % 2 == 0, f"resizing snaps to an even CellSize: {cell}, inner {game.geometry()[2:4]}")
+
+    # The player drags the frame's corner inwards: after every step the window
+    # settles on a size it is laid out for, and the cells only ever shrink.
+    left, top, width, height, _ = game.geometry()
+    corner_x, corner_y = left + width + 2, top + height + 2
+    session.xdotool("mousemove", "--sync", corner_x, corner_y)
+    session.xdotool("mousedown", 1)
+    seen = []
+    for step in range(1, 13):
+        session.xdotool("mousemove", "--sync", corner_x - 6 * step, corner_y - 7 * step)
+        seen.append(game.settled_cell_size())
+    session.xdotool("mouseup", 1)
+    shrunk = game.settled_cell_size()
+    check(shrunk < cell and seen == sorted(seen, reverse=True),
+          f"dragging the frame snaps at every step: cell sizes {seen}")
+    cell = shrunk
+
+    size = game.geometry()[2:4]
+    session.xdotool("windowminimize", game.window)
+    wait_for("the window to be minimised", lambda: game.geometry()[4] != "IsViewable")
+    session.xdotool("windowactivate", game.window)
+    wait_for("the window to come back", lambda: game.geometry()[4] == "IsViewable")
+    check(game.settled_cell_size() == cell and game.geometry()[2:4] == size, "minimise and restore keep the size")
+
+    game.press_keys("Escape")
+    check(game.wait_for_exit() == 0, "Esc closes the window")
+    lines = read_save()
+    check(lines[7][0] == "a" and lines[7 + 7][7] == "F", "the save file holds the tile where it was dragged")
+    check(lines[6] == f" {cell} ", "the save file holds the cell size")
+    check(lines[3:5] == [" 1500 ", " 1500 "], "the window stood and is saved where the last run left it")
+    return cell
+
+
+def second_run(session, binary, cell):
+    game = Game(session, binary)
+    check(game.settled_cell_size() == cell, "the next start comes back at the saved size")
+    os.remove("Flumox.dat")
+    game.press_keys("alt+F4")
+    check(game.wait_for_exit() == 0, "Alt+F4 closes the window")
+    check(len(read_save()) == 39, "and saves the game")
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="flumox-e2e-") as work:
+        os.chdir(work)
+        with open("Flumox.dat", "wb") as f:
+            f.write("".join(line + "\r\n" for line in save_file_lines()).encode("ascii"))
+        with XSession() as session:
+            cell = first_run(session, binary)
+            second_run(session, binary, cell)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Start-up bench: time from starting the program to its first painted board
+under Xvfb with icewm, and its peak memory, beside the least Qt Widgets program
+that paints a window, measured in the same session, turn about.
+
+Usage: startup_bench.py BUILD/flumox BUILD/ui/bench/flumox-startup-floor [ROUNDS]
+
+The floor is run bare and once more showing a line of text, to tell apart
+what fonts cost any program that shows text."""
+
+import os
+import select
+import statistics
+import sys
+import tempfile
+import time
+
+from xsession import XSession
+
+
+def one_start(session, command, work):
+    binary = command[0]
+    env = dict(session.env, FLUMOX_BENCH_STARTUP="1")
+    started = time.monotonic()
+    process = session.spawn(command, env=env, cwd=work, stdout=open(os.devnull, "w"), stderr=__import__("subprocess").PIPE)
+    seen = b""
+    deadline = started + 20
+    while b"first-paint" not in seen:
+        ready, _, _ = select.select([process.stderr], [], [], max(0.0, deadline - time.monotonic()))
+        if not ready:
+            process.kill()
+            raise RuntimeError(f"{binary} painted nothing within 20 s")
+        chunk = os.read(process.stderr.fileno(), 4096)
+        if not chunk:
+            raise RuntimeError(f"{binary} ended before painting")
+        seen += chunk
+    elapsed = time.monotonic() - started
+    time.sleep(0.3)  # let it settle, then take its peak
+    process.terminate()
+    _, _, usage = os.wait4(process.pid, 0)
+    process.returncode = 0
+    session.processes.remove(process)
+    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+
+
+def main():
+    game, floor = (os.path.abspath(path) for path in sys.argv[1:3])
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    commands = {"flumox": [game], "floor": [floor], "floor+text": [floor, "text"]}
+    results = {name: [] for name in commands}
+    with tempfile.TemporaryDirectory(prefix="flumox-bench-") as work, XSession() as session:
+        for command in commands.values():  # once each unmeasured, to warm the file cache
+            one_start(session, command, work)
+        for _ in range(rounds):
+            for name, command in commands.items():
+                results[name].append(one_start(session, command, work))
+                for leftover in ("Flumox.dat",):
+                    path = os.path.join(work, leftover)
+                    if os.path.exists(path):
+                        os.remove(path)
+
+    def summary(name):
+        times = [t for t, _ in results[name]]
+        memory = [m for _, m in results[name]]
+        return statistics.median(times), min(times), max(times), statistics.median(memory)
+
+    figures = {name: summary(name) for name in commands}
+    print(f"start to first painted window, median of {rounds} (min-max); peak memory (max RSS), median:")
+    for name, (median, low, high, memory) in figures.items():
+        print(f"  {name:11s} {median:7.1f} ms ({low:.1f}-{high:.1f})   {memory:6.1f} MB")
+    game_time, floor_time = figures["flumox"][0], figures["floor"][0]
+    print(f"  flumox / floor       {game_time / floor_time:5.2f} x     (target 1.25 x or less)")
+    print(f"  flumox / floor+text  {game_time / figures['floor+text'][0]:5.2f} x")
+    print(f"  flumox - floor       {figures['flumox'][3] - figures['floor'][3]:5.1f} MB    (target 8 MB or less)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,87 @@
+// What the player waits for while playing: a whole board drawn, one step of a
+// drag, one step of a resize. Measured on Qt's offscreen platform, with the
+// paint that shows the change included where it applies.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "game/moves.h"
+#include "ui/board_widget.h"
+#include "ui/form1.h"
+
+namespace {
+
+using flumox::Form1;
+
+struct Window {
+    Window() {
+        form.StartUp();
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    Form1 form;
+};
+
+void ShowPending() {
+    QCoreApplication::sendPostedEvents();
+}
+
+void DrawBoardAt40(benchmark::State& state) {
+    Window window;
+    window.form.resize(2000, 2000);  // snaps to CellSize 40
+    if (window.form.Game().CellSize != 40) state.SkipWithError("not at CellSize 40");
+    for (auto _ : state) {
+        window.form.View().DrawBoard();
+        ShowPending();
+    }
+}
+BENCHMARK(DrawBoardAt40);
+
+void DrawBoardAt40Only(benchmark::State& state) {
+    Window window;
+    window.form.resize(2000, 2000);
+    for (auto _ : state) window.form.View().Picture().DrawBoard();
+}
+BENCHMARK(DrawBoardAt40Only);
+
+// DragTo redraws the cell last drawn and draws the carried tile under the pointer.
+void DragStep(benchmark::State& state) {
+    Window window;
+    flumox::GameState& game = window.form.Game();
+    flumox::BoardWidget& board = window.form.View();
+    int from = 0;
+    while (!flumox::IsTile(game.Board[from / 16][from % 16])) ++from;
+    const int size = game.CellSize;
+    flumox::PickUp(game, board, (from % 16) * size + 5, (from / 16) * size + 5);
+    int step = 0;
+    for (auto _ : state) {
+        const int cell = step++ % 256;
+        flumox::DragTo(game, board, (cell % 16) * size + 3.5, (cell / 16) * size + 3.5);
+        ShowPending();
+    }
+}
+BENCHMARK(DragStep);
+
+// What the player's drag of the window's border costs per size step:
+// FitCellSize, Relayout and DrawBoard, and the paint that shows it.
+void ResizeStep(benchmark::State& state) {
+    Window window;
+    const QSize sizes[] = {QSize(500, 560), QSize(600, 650)};
+    int step = 0;
+    for (auto _ : state) {
+        window.form.resize(sizes[step++ % 2]);
+        ShowPending();
+    }
+}
+BENCHMARK(ResizeStep);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The floor for the start-up bench: the least a Qt Widgets program does to put
+// a painted window on the screen, reported the same way as the game. With
+// "text" it also shows one line of text, which is what loading fonts costs.
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/first_paint_report.h"
+
+namespace {
+
+class PaintedWindow final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    PaintedWindow window;
+    window.setWindowTitle(QStringLiteral("floor"));
+    window.resize(324, 372);
+    if (argc > 1 && QByteArray(argv[1]) == "text") new QLabel(QStringLiteral("FLUMOX"), &window);
+    flumox::ReportFirstPaint(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QWidget>
+
+#include "game/game_state.h"
+#include "game/random_source.h"
+#include "store/save_window.h"
+#include "ui/sizing.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace flumox {
+
+class BoardWidget;
+
+// The game's one window: the control panel on top, the board view below, and
+// the one game that both act on. It lays itself out from the cell size alone
+// and snaps to the board whenever it is resized.
+class Form1 final : public QWidget, public SaveWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Once, before the window is first shown: reads the screen, brings back
+    // the saved game (or deals the default one) and lays the window out.
+    void StartUp();
+    // Once, whatever closes the window: puts a carried tile back and saves.
+    void ShutDown();
+
+    void Relayout();
+    void FitCellSize();
+    void ApplyTileStyle();
+
+    GameState& Game() { return game_; }
+    const GameState& Game() const { return game_; }
+    BoardWidget& View() { return *Pict; }
+    std::int16_t TwipsX() const { return twipsX_; }
+    std::int16_t TwipsY() const { return twipsY_; }
+
+    int SelectedIndex(ChoiceList list) const override;
+    bool SelectIndex(ChoiceList list, int index) override;
+    double LeftTwips() const override;
+    double TopTwips() const override;
+    void SetLeftTwips(std::int32_t twips) override;
+    void SetTopTwips(std::int32_t twips) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildPanel();
+    void ConnectEvents();
+    void PlaceControls();
+    void LoadArt();
+    QComboBox* ListFor(ChoiceList list) const;
+    void RunChangeHandling(ChoiceList list);
+    void OnStyleChosen();
+    void OnWidthChosen();
+    void OnHeightChosen();
+    void NewGameNow();
+    WindowMeasures Measure() const;
+    void ApplyLayout(const WindowLayout& layout, const WindowMeasures& measures);
+    void SetSizeHints(const WindowMeasures& measures);
+    void MoveToSavedPosition();
+
+    GameState game_;
+    EngineRandomSource random_{0};
+    std::int16_t twipsX_ = 15;
+    std::int16_t twipsY_ = 15;
+    bool InLayout = false;
+    bool shutDownDone_ = false;
+    // A saved position waits until both edges are known, so that it can be
+    // checked against the screens before the window goes there.
+    std::optional<std::int32_t> savedLeftTwips_;
+    std::optional<std::int32_t> savedTopTwips_;
+
+    QFrame* FrMenu = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* CmType = nullptr;
+    QLabel* LbWidth = nullptr;
+    QComboBox* CmWidth = nullptr;
+    QLabel* LbHeight = nullptr;
+    QComboBox* CmHeight = nullptr;
+    QPushButton* CbStart = nullptr;
+    QPushButton* CbEnd = nullptr;
+    BoardWidget* Pict = nullptr;
+};
+
+}  // namespace flumox

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "ui/sizing.h"
+#include "ui/twips.h"
+
+namespace flumox {
+namespace {
+
+// A window as it stands before a layout: a board view of 168 drawing pixels
+// with the given border, the panel of 4695 twips and a frame round the window.
+WindowMeasures Window(std::int16_t twips, std::int32_t borderTwips, std::int32_t innerWidth = 8145,
+                      std::int32_t innerHeight = 3870) {
+    WindowMeasures m;
+    m.twipsX = m.twipsY = twips;
+    m.boardInnerWidth = m.boardInnerHeight = 168;
+    m.boardOuterWidth = m.boardOuterHeight = 168 * twips + borderTwips;
+    m.boardTop = 720;
+    m.panelWidth = 4695;
+    m.windowInnerWidth = innerWidth;
+    m.windowInnerHeight = innerHeight;
+    m.windowOuterWidth = innerWidth + 10 * twips;   // 5 pixels of frame each side
+    m.windowOuterHeight = innerHeight + 29 * twips;  // and a caption
+    return m;
+}
+
+TEST(Layout, BoardWiderThanPanelAt15TwipsAndBorder60) {
+    const WindowMeasures m = Window(15, 60);
+    const WindowLayout layout = LayoutFor(20, m);
+    EXPECT_EQ(layout.boardWidth, 4860);
+    EXPECT_EQ(layout.boardHeight, 4860);
+    EXPECT_EQ(layout.InnerWidth(m), 4860);
+    EXPECT_EQ(layout.panelLeft, 82);
+    EXPECT_EQ(layout.boardLeft, 0);
+    EXPECT_EQ(layout.InnerHeight(m), 5580);
+    EXPECT_EQ(layout.windowWidth, 4860 + 150);  // the frame is kept as measured
+    EXPECT_EQ(layout.windowHeight, 5580 + 435);
+}
+
+TEST(Layout, PanelWiderThanBoardAt12TwipsUntilCellSize26) {
+    const WindowMeasures m = Window(12, 48);
+    struct Case {
+        std::int16_t cellSize;
+        std::int32_t boardWidth, innerWidth, boardLeft, panelLeft;
+    };
+    const Case cases[] = {
+        {20, 3888, 4695, 403, 0},
+        {24, 4656, 4695, 19, 0},
+        {26, 5040, 5040, 0, 172},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cellSize);
+        const WindowLayout layout = LayoutFor(c.cellSize, m);
+        EXPECT_EQ(layout.boardWidth, c.boardWidth);
+        EXPECT_EQ(layout.InnerWidth(m), c.innerWidth);
+        EXPECT_EQ(layout.boardLeft, c.boardLeft);
+        EXPECT_EQ(layout.panelLeft, c.panelLeft);
+    }
+}
+
+TEST(Layout, BoardAsWideAsPanelPutsBothAtTheLeftEdge) {
+    WindowMeasures m = Window(15, 60);
+    m.panelWidth = 20 * 16 * 15 + 60;
+    const WindowLayout layout = LayoutFor(20, m);
+    EXPECT_EQ(layout.boardLeft, 0);
+    EXPECT_EQ(layout.panelLeft, 0);
+    EXPECT_EQ(layout.InnerWidth(m), m.panelWidth);
+}
+
+TEST(Layout, CellSizeIsClampedTo20Through40) {
+    const WindowMeasures m = Window(15, 60);
+    const std::pair<std::int32_t, std::int16_t> cases[] = {
+        {-7, 20}, {0, 20}, {19, 20}, {20, 20}, {21, 21}, {40, 40}, {41, 40}, {100, 40}};
+    for (auto [asked, used] : cases) {
+        SCOPED_TRACE(asked);
+        EXPECT_EQ(ClampCellSize(asked), used);
+        if (asked >= INT16_MIN && asked <= INT16_MAX) {
+            const WindowLayout layout = LayoutFor(static_cast<std::int16_t>(asked), m);
+            EXPECT_EQ(layout.cellSize, used);
+            EXPECT_EQ(layout.boardWidth, used * 16 * 15 + 60);
+        }
+    }
+}
+
+TEST(Fit, InnerArea5500By6000FitsAcross22AndDown21AndTakes22) {
+    const WindowMeasures m = Window(15, 60, 5500, 6000);
+    EXPECT_EQ(CellSizeToFit(m), 22);
+    const WindowLayout layout = LayoutFor(22, m);
+    EXPECT_EQ(layout.InnerWidth(m), 5340);
+    EXPECT_EQ(layout.InnerHeight(m), 6060);
+}
+
+TEST(Fit, TakesTheSmallerWayAndRaisesOddToEven) {
+    struct Case {
+        const char* name;
+        std::int32_t innerWidth, innerHeight;
+        std::int16_t fit;
+    };
+    // In twips at 15 per pixel: a cell of n pixels needs 16 * n * 15 + 60 across
+    // and 720 more down.
+    auto across = [](int cells) { return 240 * cells + 60; };
+    auto down = [](int cells) { return 240 * cells + 60 + 720; };
+    const Case cases[] = {
+        {"fit of 21 goes up to 22", across(21) + 239, down(21), 22},
+        {"fit of 22 stays", across(22), down(22) + 239, 22},
+        {"wider but not taller keeps the height's size", across(40), down(20), 20},
+        {"taller but not wider keeps the width's size", across(24), down(38), 24},
+        {"equal both ways", across(30), down(30), 30},
+        {"too small for the border gives no cells", 30, 700, 0},
+        {"beyond the largest is not clamped here", across(60), down(60), 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CellSizeToFit(Window(15, 60, c.innerWidth, c.innerHeight)), c.fit);
+    }
+}
+
+TEST(Fit, AWindowTooSmallEvenForTheBorderIsLaidOutFor20) {
+    const WindowMeasures m = Window(15, 60, 10, 10);
+    const std::int16_t fit = CellSizeToFit(m);
+    EXPECT_LE(fit, 0);
+    EXPECT_EQ(LayoutFor(fit, m).cellSize, 20);
+}
+
+TEST(Fit, ALaidOutWindowFitsItsOwnCellSize) {
+    for (std::int16_t twips : {std::int16_t{10}, std::int16_t{12}, std::int16_t{15}, std::int16_t{20}}) {
+        for (std::int16_t cell = 20; cell <= 40; cell += 2) {
+            SCOPED_TRACE(testing::Message() << twips << " twips, cell " << cell);
+            const WindowMeasures before = Window(twips, 4 * twips);
+            const WindowLayout layout = LayoutFor(cell, before);
+            WindowMeasures after = before;
+            after.windowInnerWidth = layout.InnerWidth(before);
+            after.windowInnerHeight = layout.InnerHeight(before);
+            after.boardOuterWidth = layout.boardWidth;
+            after.boardOuterHeight = layout.boardHeight;
+            after.boardInnerWidth = after.boardInnerHeight = 16 * cell;
+            EXPECT_EQ(CellSizeToFit(after), cell);
+        }
+    }
+}
+
+TEST(Twips, PerPixelFromTheScreensDensity) {
+    const std::pair<double, std::int16_t> cases[] = {
+        {96, 15}, {120, 12}, {144, 10}, {72, 20}, {110, 13}, {192, 8}, {0, 15}, {-96, 15}, {1e9, 1}};
+    for (auto [dpi, twips] : cases) {
+        SCOPED_TRACE(dpi);
+        EXPECT_EQ(TwipsPerPixel(dpi), twips);
+    }
+}
+
+TEST(Twips, ToPixelsRoundsHalfToEven) {
+    EXPECT_EQ(PixelsFromTwips(4695, 15), 313);
+    EXPECT_EQ(PixelsFromTwips(4695, 12), 391);  // 391.25
+    EXPECT_EQ(PixelsFromTwips(30, 12), 2);      // 2.5
+    EXPECT_EQ(PixelsFromTwips(42, 12), 4);      // 3.5
+    EXPECT_EQ(PixelsFromTwips(-150000, 15), -10000);
+    EXPECT_EQ(PixelsFromTwips(INT32_MAX, 1), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace flumox

@@ -1,0 +1,282 @@
+// The window around the board: the lists, the keys, closing, the sizing and
+// the saved position.
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "ui/board_widget.h"
+#include "window_harness.h"
+
+using namespace flumox;
+using namespace flumox::testing;
+
+namespace {
+
+// A game that no deal can produce: every new game overwrites it.
+void MarkGame(Form1& window) {
+    window.Game().Answer = {};
+    window.Game().Remain = 77;
+}
+
+bool GameWasDealt(Form1& window) {
+    const GameState& game = window.Game();
+    return game.Remain != 77 && game.Answer != Grid{};
+}
+
+template <typename T>
+T* Control(Form1& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
+
+// The window is laid out for its cell size: the board view's drawing area is
+// 16 cells square, and the inner area is as wide as the wider of panel and
+// board view and ends at the board view's bottom.
+void VerifyLaidOut(Form1& window) {
+    const int cell = window.Game().CellSize;
+    QVERIFY(cell >= 20 && cell <= 40 && cell % 2 == 0);
+    BoardWidget& board = window.View();
+    QCOMPARE(board.contentsRect().size(), QSize(16 * cell, 16 * cell));
+    const QWidget* panel = Control<QWidget>(window, "FrMenu");
+    QCOMPARE(window.width(), qMax(board.width(), panel->width()));
+    QCOMPARE(window.height(), board.y() + board.height());
+    const QWidget* narrower = board.width() > panel->width() ? panel : static_cast<QWidget*>(&board);
+    QVERIFY(qAbs(2 * narrower->x() + narrower->width() - window.width()) <= 1);  // centred
+    QCOMPARE(board.Picture().Pixels().width(), qRound(16 * cell * board.devicePixelRatioF()));
+}
+
+}  // namespace
+
+class WindowFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { scratch_ = std::make_unique<ScratchDirectory>(); }
+    void cleanup() { scratch_.reset(); }
+
+    void choosingTheSameEntryInCodeStillDeals_data() {
+        QTest::addColumn<int>("list");
+        QTest::newRow("width") << int(ChoiceList::Width);
+        QTest::newRow("height") << int(ChoiceList::Height);
+    }
+
+    void choosingTheSameEntryInCodeStillDeals() {
+        QFETCH(int, list);
+        auto window = StartWindow();
+        const auto which = static_cast<ChoiceList>(list);
+        MarkGame(*window);
+        QVERIFY(window->SelectIndex(which, window->SelectedIndex(which)));
+        QVERIFY(GameWasDealt(*window));
+        MarkGame(*window);
+        QVERIFY(window->SelectIndex(which, 4));
+        QVERIFY(GameWasDealt(*window));
+        QCOMPARE(int(which == ChoiceList::Width ? window->Game().AreaWidth : window->Game().AreaHeight), 6);
+        QVERIFY(!window->SelectIndex(which, 7));
+        QVERIFY(!window->SelectIndex(which, -1));
+        QCOMPARE(window->SelectedIndex(which), 4);
+    }
+
+    void everyArrowStepInAClosedListDeals() {
+        auto window = StartWindow();
+        auto* list = Control<QComboBox>(*window, "CmHeight");
+        list->setFocus();
+        for (const auto& [key, index, height] : {std::tuple{Qt::Key_Down, 2, 4}, std::tuple{Qt::Key_Down, 3, 5},
+                                                  std::tuple{Qt::Key_Up, 2, 4}}) {
+            MarkGame(*window);
+            QTest::keyClick(list, key);
+            QCOMPARE(list->currentIndex(), index);
+            QCOMPARE(int(window->Game().AreaHeight), height);
+            QVERIFY(GameWasDealt(*window));
+        }
+    }
+
+    void keys_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Enter on a list starts") << "CmWidth" << int(Qt::Key_Return) << 0 << "deal";
+        QTest::newRow("keypad Enter starts") << "CmType" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "deal";
+        QTest::newRow("Enter on START") << "CbStart" << int(Qt::Key_Return) << 0 << "deal";
+        QTest::newRow("Enter on END closes") << "CbEnd" << int(Qt::Key_Return) << 0 << "close";
+        QTest::newRow("Esc closes") << "CmHeight" << int(Qt::Key_Escape) << 0 << "close";
+        QTest::newRow("Alt+S starts") << "CmType" << int(Qt::Key_S) << int(Qt::AltModifier) << "deal";
+        QTest::newRow("Alt+E closes") << "CmType" << int(Qt::Key_E) << int(Qt::AltModifier) << "close";
+        QTest::newRow("Alt+T") << "CbEnd" << int(Qt::Key_T) << int(Qt::AltModifier) << "CmType";
+        QTest::newRow("Alt+W") << "CbEnd" << int(Qt::Key_W) << int(Qt::AltModifier) << "CmWidth";
+        QTest::newRow("Alt+H") << "CmType" << int(Qt::Key_H) << int(Qt::AltModifier) << "CmHeight";
+    }
+
+    void keys() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        auto window = StartWindow();
+        auto* focused = Control<QWidget>(*window, focus.toLatin1().constData());
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        MarkGame(*window);
+        QTest::keyClick(window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (effect == QLatin1String("deal")) {
+            QTRY_VERIFY(GameWasDealt(*window));  // a button's access key clicks after a short flash
+            QVERIFY(window->isVisible());
+        } else if (effect == QLatin1String("close")) {
+            QTRY_VERIFY(!window->isVisible());
+            QCOMPARE(ReadSaveFile().size(), 39);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(*window, effect.toLatin1().constData()));
+            QVERIFY(!GameWasDealt(*window));
+        }
+    }
+
+    void tabGoesThroughThePanelInOrder() {
+        auto window = StartWindow();
+        const char* order[] = {"CmType", "CmWidth", "CmHeight", "CbStart", "CbEnd", "CmType"};
+        Control<QWidget>(*window, order[0])->setFocus();
+        for (std::size_t step = 1; step < std::size(order); ++step) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[step]));
+        }
+    }
+
+    void closingSavesOnceWhateverAsksAgain() {
+        auto window = StartWindow();
+        QVERIFY(window->close());
+        QCOMPARE(ReadSaveFile().size(), 39);
+        QFile::remove(QStringLiteral("Flumox.dat"));
+        window->close();
+        window->ShutDown();
+        QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+        QVERIFY2(!QFile::exists(QStringLiteral("Flumox.dat")), "saved a second time");
+    }
+
+    void quittingWithoutClosingStillSaves() {
+        auto window = StartWindow();
+        QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+        QCOMPARE(ReadSaveFile().size(), 39);
+    }
+
+    void closingPutsACarriedTileBack() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        QWindow* native = window->windowHandle();
+        const GameState before = window->Game();
+        QTest::mousePress(native, Qt::LeftButton, {}, CellCentre(*window, 0, 6));
+        QTest::mouseMove(native, CellCentre(*window, 7, 7));
+        QTest::mouseRelease(native, Qt::LeftButton, {}, CellCentre(*window, 0, 8));  // on a tile: refused
+        QVERIFY(window->Game().Dragging);
+        window->close();
+        const GameState& game = window->Game();
+        QVERIFY(!game.Dragging);
+        QCOMPARE(game.Board, before.Board);
+        QCOMPARE(game.Remain, before.Remain);
+        QCOMPARE(ReadSaveFile().at(7), QStringLiteral("aaaaaaaaaaaaaaaa").replace(0, 11, QStringLiteral("BaEaDaGaJaM")));
+    }
+
+    void closingWhileMinimisedRestoresFirst() {
+        auto window = StartWindow();
+        window->resize(600, 600);
+        const std::int16_t cell = window->Game().CellSize;
+        const QSize size = window->size();
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        QCOMPARE(window->Game().CellSize, cell);
+        window->close();
+        QVERIFY(!window->isMinimized());
+        QCOMPARE(window->size(), size);
+        QCOMPARE(ReadSaveFile().value(6), QStringLiteral(" %1 ").arg(cell));
+    }
+
+    void minimiseAndRestoreKeepTheLayout() {
+        auto window = StartWindow();
+        window->resize(500, 560);
+        const std::int16_t cell = window->Game().CellSize;
+        const QSize size = window->size();
+        window->showMinimized();
+        window->showNormal();
+        QCOMPARE(window->Game().CellSize, cell);
+        QCOMPARE(window->size(), size);
+        VerifyLaidOut(*window);
+    }
+
+    void resizingSnapsToAnEvenCellSize_data() {
+        // Inner sizes in logical pixels; the board view has a border of 2 pixels
+        // and stands 48 pixels down.
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<int>("cellSize");
+        auto inner = [](int across, int down) { return QSize(4 + 16 * across, 52 + 16 * down); };
+        QTest::newRow("fit of 21 goes up to 22") << inner(21, 21) + QSize(15, 15) << 22;
+        QTest::newRow("fit of 22 stays") << inner(22, 22) << 22;
+        QTest::newRow("wider only: the height decides") << inner(40, 20) << 20;
+        QTest::newRow("taller only: the width decides") << inner(26, 38) << 26;
+        QTest::newRow("smaller than the smallest") << QSize(40, 40) << 20;
+        QTest::newRow("larger than the largest") << QSize(2000, 2000) << 40;
+    }
+
+    void resizingSnapsToAnEvenCellSize() {
+        QFETCH(QSize, asked);
+        QFETCH(int, cellSize);
+        auto window = StartWindow();
+        window->resize(asked);
+        QCOMPARE(int(window->Game().CellSize), cellSize);
+        VerifyLaidOut(*window);
+    }
+
+    void savedCellSizeIsBroughtIntoRangeAndEven_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("used");
+        QTest::newRow("odd") << 21 << 22;
+        QTest::newRow("too large") << 100 << 40;
+        QTest::newRow("zero") << 0 << 20;
+        QTest::newRow("even") << 30 << 30;
+    }
+
+    void savedCellSizeIsBroughtIntoRangeAndEven() {
+        QFETCH(int, saved);
+        QFETCH(int, used);
+        WriteSaveFile(SaveLines(saved));
+        auto window = StartWindow();
+        QCOMPARE(int(window->Game().CellSize), used);
+        VerifyLaidOut(*window);
+    }
+
+    void savedPositionIsUsedOnlyWhenOnAScreen_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("on the screen") << " 1500 " << " 1200 " << true;
+        QTest::newRow("beyond 16 bits of twips") << " 40000 " << " 1200 " << false;
+        QTest::newRow("far above") << " 1500 " << "-9000000 " << false;
+    }
+
+    void savedPositionIsUsedOnlyWhenOnAScreen() {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(bool, used);
+        WriteSaveFile(SaveLines(20, left, top));
+        auto window = StartWindow();
+        const int twips = window->TwipsX();
+        if (used) {
+            QCOMPARE(window->pos(), QPoint(left.trimmed().toInt() / twips, top.trimmed().toInt() / window->TwipsY()));
+        }
+        const QRect frame = window->frameGeometry();
+        bool onAScreen = false;
+        for (const QScreen* screen : QGuiApplication::screens()) onAScreen |= screen->availableGeometry().intersects(frame);
+        QVERIFY(onAScreen);
+        QCOMPARE(window->SelectedIndex(ChoiceList::Width), 1);  // the rest of the file was read
+        QCOMPARE(window->Game().Board[6][6], CellSlot);
+        QCOMPARE(window->LeftTwips(), double(window->x() * twips));
+    }
+
+private:
+    std::unique_ptr<ScratchDirectory> scratch_;
+};
+
+QTEST_MAIN(WindowFrameTest)
+#include "window_frame_test.moc"
