@@ -3,7 +3,10 @@
 with the mouse, the window snapping while resized, minimise and restore, and
 the save file written when Esc or Alt+F4 closes it.
 
-Usage: flumox_e2e.py BUILD/flumox"""
+Usage: flumox_e2e.py BUILD/flumox [--screenshots DIR]
+
+With --screenshots, the window of a game in progress and of a finished game
+are written to DIR as PNG files (the README shows them)."""
 
 import hashlib
 import os
@@ -40,6 +43,22 @@ def save_file_lines():
     board = ["Faaaaaaaaaaaaaaa"] + [across if 6 <= row <= 8 else outside for row in range(1, 16)]
     answer = [("aaaaaaAAFaaaaaaa" if row == 7 else across) if 6 <= row <= 8 else outside for row in range(16)]
     return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 1 ", " 20 "] + board + answer
+
+
+def write_save(lines):
+    with open("Flumox.dat", "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+
+
+# A 3 x 3 network in style "A" with every tile in place but its centre cross
+# (code 15, "P"), which waits on row 2.
+def one_move_from_perfect_lines(cell):
+    rows = {6: "DHG", 7: "LPO", 8: "JNM"}
+    answer = ["a" * 6 + rows[row] + "a" * 7 if row in rows else "a" * 16 for row in range(16)]
+    board = list(answer)
+    board[7] = "aaaaaaLQOaaaaaaa"
+    board[2] = "aaPaaaaaaaaaaaaa"
+    return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 1 ", f" {cell} "] + board + answer
 
 
 def read_save():
@@ -80,17 +99,28 @@ class Game:
         shot = self.session.run(["import", "-window", self.window, "-crop", crop, "rgb:-"], text=False).stdout
         return hashlib.sha1(shot).hexdigest()
 
-    def drag(self, source, target):
+    def drag(self, source, target, release=True):
+        """Presses on one cell and moves in four steps to another; releases
+        there unless told not to, so the tile can be shown in the hand."""
         cell = self.settled_cell_size()
         centre = lambda row, col: self.board_point(col * cell + cell // 2, row * cell + cell // 2)
         x, y = centre(*source)
         self.session.xdotool("mousemove", "--sync", x, y)
         self.session.xdotool("mousedown", 1)
+        self.move(source, target)
+        if release:
+            self.session.xdotool("mouseup", 1)
+
+    def move(self, source, target):
+        cell = self.settled_cell_size()
+        centre = lambda row, col: self.board_point(col * cell + cell // 2, row * cell + cell // 2)
         for step in range(1, 5):
             sx, sy = centre(source[0] + (target[0] - source[0]) * step // 4,
                             source[1] + (target[1] - source[1]) * step // 4)
             self.session.xdotool("mousemove", "--sync", sx, sy)
-        self.session.xdotool("mouseup", 1)
+
+    def screenshot(self, path):
+        self.session.run(["import", "-window", self.window, path])
 
     def press_keys(self, keys):
         self.session.xdotool("windowactivate", "--sync", self.window)
@@ -165,15 +195,38 @@ def second_run(session, binary, cell):
     check(len(read_save()) == 39, "and saves the game")
 
 
+def finished_run(session, binary, screenshots):
+    write_save(one_move_from_perfect_lines(24))
+    game = Game(session, binary)
+    check(game.settled_cell_size() == 24, "a saved game comes back at its cell size")
+    before = game.cell_picture(4, 7)  # three rows above the play area: the message's top
+    game.drag((2, 2), (4, 12), release=False)  # in the hand, on its way
+    if screenshots:
+        game.screenshot(os.path.join(screenshots, "game-in-progress.png"))
+    game.move((4, 12), (7, 7))
+    session.xdotool("mouseup", 1)
+    wait_for("the result message", lambda: game.cell_picture(4, 7) != before, seconds=5)
+    check(True, "the last tile put in place shows the result above the play area")
+    if screenshots:
+        game.screenshot(os.path.join(screenshots, "game-finished.png"))
+    game.press_keys("Escape")
+    check(game.wait_for_exit() == 0, "Esc closes the finished game")
+    check(read_save()[5] == " 255 ", "and saves it with its result, Perfect")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
+    screenshots = None
+    if len(sys.argv) > 3 and sys.argv[2] == "--screenshots":
+        screenshots = os.path.abspath(sys.argv[3])
+        os.makedirs(screenshots, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="flumox-e2e-") as work:
         os.chdir(work)
-        with open("Flumox.dat", "wb") as f:
-            f.write("".join(line + "\r\n" for line in save_file_lines()).encode("ascii"))
+        write_save(save_file_lines())
         with XSession() as session:
             cell = first_run(session, binary)
             second_run(session, binary, cell)
+            finished_run(session, binary, screenshots)
     return 0
 
 

@@ -18,6 +18,7 @@
 #include "game/generator.h"
 #include "game/moves.h"
 #include "store/save_file.h"
+#include "ui/board_status.h"
 #include "ui/board_widget.h"
 #include "ui/tile_style.h"
 #include "ui/twips.h"
@@ -167,6 +168,39 @@ void Form1::BuildPanel() {
     messageFont.setBold(true);
     picture.SetMessageFont(messageFont);
     picture.SetMessageColor(Qt::white);
+    DescribeControls();
+}
+
+// Names and descriptions for screen readers: the lists' short entries ("A",
+// "3") say nothing on their own. On Linux a list's name is its entry and its
+// label names it, so the description starts with its purpose as well.
+void Form1::DescribeControls() {
+    struct Description {
+        QWidget* control;
+        const char* name;
+        const char* description;
+    };
+    const Description descriptions[] = {
+        {CmType, "Tile style", "Tile style: the look of the tiles, A to J."},
+        {CmWidth, "Play area width", "Play area width in cells, 2 to 8. A change deals a new game."},
+        {CmHeight, "Play area height", "Play area height in cells, 2 to 8. A change deals a new game."},
+        {CbStart, "Start", "Deals a new game."},
+        {CbEnd, "End", "Saves the game and closes the window."},
+    };
+    for (const Description& d : descriptions) {
+        d.control->setAccessibleName(tr(d.name));
+        d.control->setAccessibleDescription(tr(d.description));
+    }
+    Pict->setAccessibleName(tr("Board"));
+}
+
+// The board describes the game as it stands; a screen reader is told of a
+// change only when there is one, not on every pointer move.
+void Form1::AnnounceBoard() {
+    const QString description =
+        tr("Drag the tiles into the play area in the middle until every pipe end meets another.") +
+        QLatin1Char(' ') + BoardStatusText(game_);
+    if (Pict->accessibleDescription() != description) Pict->setAccessibleDescription(description);
 }
 
 void Form1::ConnectEvents() {
@@ -176,10 +210,19 @@ void Form1::ConnectEvents() {
     connect(CbStart, &QPushButton::clicked, this, &Form1::NewGameNow);
     connect(CbEnd, &QPushButton::clicked, this, &QWidget::close);
 
-    connect(Pict, &BoardWidget::Pressed, this, [this](QPointF at) { PickUp(game_, *Pict, at.x(), at.y()); });
+    connect(Pict, &BoardWidget::Pressed, this, [this](QPointF at) {
+        PickUp(game_, *Pict, at.x(), at.y());
+        AnnounceBoard();
+    });
     connect(Pict, &BoardWidget::Moved, this, [this](QPointF at) { DragTo(game_, *Pict, at.x(), at.y()); });
-    connect(Pict, &BoardWidget::Released, this, [this](QPointF at) { Drop(game_, *Pict, at.x(), at.y()); });
-    connect(Pict, &BoardWidget::DoubleClicked, this, [this] { RestartIfFinished(game_, random_, *Pict); });
+    connect(Pict, &BoardWidget::Released, this, [this](QPointF at) {
+        Drop(game_, *Pict, at.x(), at.y());
+        AnnounceBoard();
+    });
+    connect(Pict, &BoardWidget::DoubleClicked, this, [this] {
+        RestartIfFinished(game_, random_, *Pict);
+        AnnounceBoard();
+    });
 
     // The session ending closes the window like any other close; a quit that
     // bypasses the window still saves.
@@ -212,6 +255,7 @@ void Form1::StartUp() {
     RestoreGame(game_, *this, SaveFileName);
     Relayout();
     MoveToSavedPosition();
+    AnnounceBoard();
 }
 
 void Form1::ShutDown() {
@@ -271,6 +315,7 @@ void Form1::OnHeightChosen() {
 
 void Form1::NewGameNow() {
     NewGame(game_, random_, *Pict);
+    AnnounceBoard();
 }
 
 void Form1::ApplyTileStyle() {

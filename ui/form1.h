@@ -69,6 +69,8 @@ private:
     void OnWidthChosen();
     void OnHeightChosen();
     void NewGameNow();
+    void DescribeControls();
+    void AnnounceBoard();
     WindowMeasures Measure() const;
     void ApplyLayout(const WindowLayout& layout, const WindowMeasures& measures);
     void SetSizeHints(const WindowMeasures& measures);
