@@ -102,21 +102,21 @@ class Game:
     def drag(self, source, target, release=True):
         """Presses on one cell and moves in four steps to another; releases
         there unless told not to, so the tile can be shown in the hand."""
-        cell = self.settled_cell_size()
-        centre = lambda row, col: self.board_point(col * cell + cell // 2, row * cell + cell // 2)
-        x, y = centre(*source)
+        x, y = self.cell_centre(*source)
         self.session.xdotool("mousemove", "--sync", x, y)
         self.session.xdotool("mousedown", 1)
         self.move(source, target)
         if release:
             self.session.xdotool("mouseup", 1)
 
-    def move(self, source, target):
+    def cell_centre(self, row, col):
         cell = self.settled_cell_size()
-        centre = lambda row, col: self.board_point(col * cell + cell // 2, row * cell + cell // 2)
+        return self.board_point(col * cell + cell // 2, row * cell + cell // 2)
+
+    def move(self, source, target):
         for step in range(1, 5):
-            sx, sy = centre(source[0] + (target[0] - source[0]) * step // 4,
-                            source[1] + (target[1] - source[1]) * step // 4)
+            sx, sy = self.cell_centre(source[0] + (target[0] - source[0]) * step // 4,
+                                      source[1] + (target[1] - source[1]) * step // 4)
             self.session.xdotool("mousemove", "--sync", sx, sy)
 
     def screenshot(self, path):

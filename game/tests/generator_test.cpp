@@ -10,7 +10,6 @@
 namespace flumox {
 namespace {
 
-using testing::CountingRandom;
 using testing::RecordingView;
 using testing::ScriptedRandom;
 using testing::ValueFor;
@@ -38,7 +37,7 @@ TEST(PlayAreaBounds, FollowTheSizeAndLeaveTheSpareCellRightOrBelow) {
     for (const Case c : {Case{0, 8, 7}, {2, 7, 8}, {3, 6, 8}, {4, 6, 9}, {5, 5, 9}, {6, 5, 10}, {7, 4, 10}, {8, 4, 11}}) {
         GameState game = SizedGame(c.size, 8);
         NullBoardView view;
-        CountingRandom random(1);
+        EngineRandomSource random(1);
         NewGame(game, random, view);
         EXPECT_EQ(game.AreaLeft, c.first) << "width " << c.size;
         EXPECT_EQ(game.AreaRight, c.last) << "width " << c.size;
@@ -230,7 +229,7 @@ TEST(NewGame, DealsAConnectedNetworkScatteredOutsideForEverySize) {
         for (int height = 2; height <= 8; ++height) {
             for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                 GameState game = SizedGame(width, height);
-                CountingRandom random(seed * 7919 + width * 31 + height);
+                EngineRandomSource random(seed * 7919 + width * 31 + height);
                 NullBoardView view;
                 NewGame(game, random, view);
                 SCOPED_TRACE(::testing::Message() << width << "x" << height << " seed " << seed);
@@ -275,7 +274,7 @@ TEST(NewGame, DealsAConnectedNetworkScatteredOutsideForEverySize) {
 
 TEST(NewGame, DropsAHeldTileWithTheOldBoard) {
     GameState game = SizedGame(3, 3);
-    CountingRandom random(5);
+    EngineRandomSource random(5);
     NullBoardView view;
     NewGame(game, random, view);
     game.Dragging = true;

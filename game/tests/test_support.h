@@ -26,27 +26,11 @@ public:
         values_.pop_front();
         return value;
     }
-    void Append(double value) { values_.push_back(value); }
     int Taken() const { return taken_; }
     std::size_t Left() const { return values_.size(); }
 
 private:
     std::deque<double> values_;
-    int taken_ = 0;
-};
-
-// Counts values handed out by a seeded engine.
-class CountingRandom final : public RandomSource {
-public:
-    explicit CountingRandom(std::uint64_t seed) : engine_(seed) {}
-    double Next() override {
-        ++taken_;
-        return engine_.Next();
-    }
-    int Taken() const { return taken_; }
-
-private:
-    EngineRandomSource engine_;
     int taken_ = 0;
 };
 
