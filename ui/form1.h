@@ -8,12 +8,8 @@
 #include "game/game_state.h"
 #include "game/random_source.h"
 #include "store/save_window.h"
-#include "ui/sizing.h"
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "ui/control_panel.h"
+#include "ui/window_geometry.h"
 
 namespace flumox {
 
@@ -59,21 +55,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void BuildPanel();
+    void BuildBoardView();
     void ConnectEvents();
     void PlaceControls();
-    void LoadArt();
-    QComboBox* ListFor(ChoiceList list) const;
     void RunChangeHandling(ChoiceList list);
     void OnStyleChosen();
     void OnWidthChosen();
     void OnHeightChosen();
     void NewGameNow();
-    void DescribeControls();
     void AnnounceBoard();
-    WindowMeasures Measure() const;
-    void ApplyLayout(const WindowLayout& layout, const WindowMeasures& measures);
-    void SetSizeHints(const WindowMeasures& measures);
+    WindowParts Parts();
     void MoveToSavedPosition();
 
     GameState game_;
@@ -87,15 +78,8 @@ private:
     std::optional<std::int32_t> savedLeftTwips_;
     std::optional<std::int32_t> savedTopTwips_;
 
-    QFrame* FrMenu = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* CmType = nullptr;
-    QLabel* LbWidth = nullptr;
-    QComboBox* CmWidth = nullptr;
-    QLabel* LbHeight = nullptr;
-    QComboBox* CmHeight = nullptr;
-    QPushButton* CbStart = nullptr;
-    QPushButton* CbEnd = nullptr;
+    QString baseFamily_;
+    ControlPanel panel_;
     BoardWidget* Pict = nullptr;
 };
 

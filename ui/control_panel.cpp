@@ -1,0 +1,129 @@
+#include "ui/control_panel.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/tile_style.h"
+#include "ui/twips.h"
+
+namespace flumox {
+namespace {
+
+// Where each control stands in its parent (the panel in the window, the rest
+// in the panel), in twips.
+constexpr TwipsRect FrMenuPlace{0, 0, 4695, 615};
+constexpr TwipsRect Label1Place{120, 0, 615, 255};
+constexpr TwipsRect CmTypePlace{120, 285, 615, 300};
+constexpr TwipsRect LbWidthPlace{840, 0, 735, 255};
+constexpr TwipsRect CmWidthPlace{840, 285, 615, 300};
+constexpr TwipsRect LbHeightPlace{1560, 0, 735, 255};
+constexpr TwipsRect CmHeightPlace{1560, 285, 615, 300};
+constexpr TwipsRect CbStartPlace{2280, 120, 1095, 495};
+constexpr TwipsRect CbEndPlace{3480, 120, 1095, 495};
+
+constexpr qreal LabelPoints = 11.25;
+
+QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    for (int entry = first; entry <= last; ++entry) {
+        const QString text = numbered ? QString::number(entry) : QString(QChar('A' + entry));
+        list->addItem(text, numbered ? entry : 0);
+    }
+    list->setCurrentIndex(-1);  // nothing chosen until start-up
+    return list;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
+    QFont labelFont(labelFamily);
+    labelFont.setPointSizeF(LabelPoints);
+    labelFont.setBold(true);
+
+    FrMenu = new QFrame(window);
+    FrMenu->setObjectName(QStringLiteral("FrMenu"));
+    FrMenu->setFrameShape(QFrame::NoFrame);
+    CmType = MakeList(FrMenu, "CmType", 0, SheetRows - 1, false);
+    CmWidth = MakeList(FrMenu, "CmWidth", 2, 8, true);
+    CmHeight = MakeList(FrMenu, "CmHeight", 2, 8, true);
+    Label1 = MakeLabel(FrMenu, "Label1", QStringLiteral("&Type"), CmType, labelFont);
+    LbWidth = MakeLabel(FrMenu, "LbWidth", QStringLiteral("&Width"), CmWidth, labelFont);
+    LbHeight = MakeLabel(FrMenu, "LbHeight", QStringLiteral("&Height"), CmHeight, labelFont);
+    CbStart = MakeButton(FrMenu, "CbStart", QStringLiteral("&START"));
+    CbEnd = MakeButton(FrMenu, "CbEnd", QStringLiteral("&END"));
+    CbStart->setDefault(true);  // Enter presses it; the window routes the key
+
+    QWidget::setTabOrder(CmType, CmWidth);
+    QWidget::setTabOrder(CmWidth, CmHeight);
+    QWidget::setTabOrder(CmHeight, CbStart);
+    QWidget::setTabOrder(CbStart, CbEnd);
+
+    places_ = {
+        {FrMenu, FrMenuPlace}, {Label1, Label1Place},   {CmType, CmTypePlace},
+        {LbWidth, LbWidthPlace}, {CmWidth, CmWidthPlace}, {LbHeight, LbHeightPlace},
+        {CmHeight, CmHeightPlace}, {CbStart, CbStartPlace}, {CbEnd, CbEndPlace},
+    };
+    DescribeControls();
+}
+
+void ControlPanel::Place(std::int16_t twipsX, std::int16_t twipsY) {
+    for (const auto& [control, place] : places_) {
+        const int left = PixelsFromTwips(place.left, twipsX);
+        const int top = PixelsFromTwips(place.top, twipsY);
+        const int width = PixelsFromTwips(place.width, twipsX);
+        int height = PixelsFromTwips(place.height, twipsY);
+        if (qobject_cast<QComboBox*>(control)) height = control->sizeHint().height();  // follows its font
+        control->setGeometry(left, top, width, height);
+    }
+}
+
+QComboBox* ControlPanel::ListFor(ChoiceList list) const {
+    switch (list) {
+        case ChoiceList::Type: return CmType;
+        case ChoiceList::Width: return CmWidth;
+        case ChoiceList::Height: return CmHeight;
+    }
+    return CmType;
+}
+
+// Names and descriptions for screen readers: the lists' short entries ("A",
+// "3") say nothing on their own. On Linux a list's name is its entry and its
+// label names it, so the description starts with its purpose as well.
+void ControlPanel::DescribeControls() {
+    struct Description {
+        QWidget* control;
+        const char* name;
+        const char* description;
+    };
+    const Description descriptions[] = {
+        {CmType, "Tile style", "Tile style: the look of the tiles, A to J."},
+        {CmWidth, "Play area width", "Play area width in cells, 2 to 8. A change deals a new game."},
+        {CmHeight, "Play area height", "Play area height in cells, 2 to 8. A change deals a new game."},
+        {CbStart, "Start", "Deals a new game."},
+        {CbEnd, "End", "Saves the game and closes the window."},
+    };
+    for (const Description& d : descriptions) {
+        d.control->setAccessibleName(QCoreApplication::translate("ControlPanel", d.name));
+        d.control->setAccessibleDescription(QCoreApplication::translate("ControlPanel", d.description));
+    }
+}
+
+}  // namespace flumox

@@ -1,0 +1,55 @@
+#include "ui/window_geometry.h"
+
+#include <QFrame>
+#include <QWindow>
+
+#include "ui/twips.h"
+
+namespace flumox {
+
+WindowMeasures MeasureWindow(const WindowParts& p) {
+    WindowMeasures m;
+    m.twipsX = p.twipsX;
+    m.twipsY = p.twipsY;
+    m.boardOuterWidth = p.board.width() * p.twipsX;
+    m.boardOuterHeight = p.board.height() * p.twipsY;
+    m.boardInnerWidth = p.board.contentsRect().width();
+    m.boardInnerHeight = p.board.contentsRect().height();
+    m.boardTop = p.board.y() * p.twipsY;
+    m.panelWidth = p.panel.width() * p.twipsX;
+    const QRect frame = p.window.frameGeometry();
+    m.windowOuterWidth = frame.width() * p.twipsX;
+    m.windowOuterHeight = frame.height() * p.twipsY;
+    m.windowInnerWidth = p.window.width() * p.twipsX;
+    m.windowInnerHeight = p.window.height() * p.twipsY;
+    return m;
+}
+
+void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
+    const WindowLayout smallest = LayoutFor(SmallestCellSize, m);
+    const WindowLayout largest = LayoutFor(LargestCellSize, m);
+    const QSize smallestInner(PixelsFromTwips(smallest.InnerWidth(m), p.twipsX),
+                              PixelsFromTwips(smallest.InnerHeight(m), p.twipsY));
+    p.window.setMinimumSize(smallestInner);
+    p.window.setMaximumSize(PixelsFromTwips(largest.InnerWidth(m), p.twipsX),
+                            PixelsFromTwips(largest.InnerHeight(m), p.twipsY));
+    const QSize step(2 * BoardSize, 2 * BoardSize);  // cells grow two pixels at a time
+    p.window.setBaseSize(smallestInner);
+    p.window.setSizeIncrement(step);
+    // The widget hands these two to the window system only while it has no
+    // native window yet; later changes go to the window itself.
+    if (QWindow* native = p.window.windowHandle()) {
+        native->setBaseSize(smallestInner);
+        native->setSizeIncrement(step);
+    }
+}
+
+void ApplyLayout(const WindowParts& p, const WindowLayout& layout, const WindowMeasures& m) {
+    p.board.setGeometry(PixelsFromTwips(layout.boardLeft, p.twipsX), p.board.y(),
+                        PixelsFromTwips(layout.boardWidth, p.twipsX), PixelsFromTwips(layout.boardHeight, p.twipsY));
+    p.panel.move(PixelsFromTwips(layout.panelLeft, p.twipsX), p.panel.y());
+    SetSnapSizeHints(p, m);
+    p.window.resize(PixelsFromTwips(layout.InnerWidth(m), p.twipsX), PixelsFromTwips(layout.InnerHeight(m), p.twipsY));
+}
+
+}  // namespace flumox

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/sizing.h"
+
+class QWidget;
+
+namespace flumox {
+
+// The three widgets whose sizes the layout reads and sets, and the screen's
+// twips per pixel to measure them with.
+struct WindowParts {
+    QWidget& window;
+    QWidget& board;  // the board view, with its border
+    QWidget& panel;
+    std::int16_t twipsX;
+    std::int16_t twipsY;
+};
+
+// The window as it stands, in the units the sizing works in.
+WindowMeasures MeasureWindow(const WindowParts& parts);
+
+// Tells the window manager which sizes the window can take, so that a drag of
+// the border offers only the sizes the window would snap to anyway.
+void SetSnapSizeHints(const WindowParts& parts, const WindowMeasures& measures);
+
+// Places the board view and the panel for a layout and asks for the window's
+// new size; the resize this causes arrives before this returns.
+void ApplyLayout(const WindowParts& parts, const WindowLayout& layout, const WindowMeasures& measures);
+
+}  // namespace flumox
