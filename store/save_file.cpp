@@ -15,11 +15,12 @@ void RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::pat
     RestoreGameFrom(in, game, window);
 }
 
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file) {
-    std::string failure;
-    if (ReplaceFileContents(file, FormatSave(game, window), failure)) return true;
-    // The window closes regardless; the player's only trace is this line.
-    std::cerr << "Flumox: the game could not be saved to " << file.string() << " (" << failure << ")\n";
+bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
+              std::string* failure) {
+    std::string reason;
+    if (ReplaceFileContents(file, FormatSave(game, window), reason)) return true;
+    std::cerr << "Flumox: the game could not be saved to " << file.string() << " (" << reason << ")\n";
+    if (failure) *failure = reason;
     return false;
 }
 

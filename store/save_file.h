@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "game/game_state.h"
 #include "store/save_window.h"
@@ -14,7 +15,9 @@ inline constexpr const char* SaveFileName = "Flumox.dat";
 void RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::path& file);
 
 // Writes the game beside the old save and replaces it only when complete.
-// Returns false when it could not be saved; the previous file is then untouched.
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file);
+// Returns false when it could not be saved; the previous file is then untouched
+// and `failure`, when given, says why in words fit to show the player.
+bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
+              std::string* failure = nullptr);
 
 }  // namespace flumox
