@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "game/generator.h"
 #include "game/moves.h"
@@ -14,6 +15,7 @@
 #include "ui/art_loading.h"
 #include "ui/board_status.h"
 #include "ui/board_widget.h"
+#include "ui/help_window.h"
 #include "ui/tile_style.h"
 #include "ui/twips.h"
 
@@ -77,6 +79,7 @@ void Form1::ConnectEvents() {
     connect(panel_.CmHeight, &QComboBox::currentIndexChanged, this, &Form1::OnHeightChosen);
     connect(panel_.CbStart, &QPushButton::clicked, this, &Form1::NewGameNow);
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
 
     connect(Pict, &BoardWidget::Pressed, this, [this](QPointF at) {
         PickUp(game_, *Pict, at.x(), at.y());
@@ -98,6 +101,13 @@ void Form1::ConnectEvents() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
 #endif
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::ShutDown);
+}
+
+void Form1::ShowHelp() {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void Form1::PlaceControls() {

@@ -14,6 +14,7 @@
 namespace flumox {
 
 class BoardWidget;
+class HelpWindow;
 
 // The game's one window: the control panel on top, the board view below, and
 // the one game that both act on. It lays itself out from the cell size alone
@@ -64,6 +65,7 @@ private:
     void OnHeightChosen();
     void NewGameNow();
     void AnnounceBoard();
+    void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();
 
@@ -81,6 +83,7 @@ private:
     QString baseFamily_;
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
+    HelpWindow* help_ = nullptr;  // made on first use
 };
 
 }  // namespace flumox
