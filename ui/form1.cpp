@@ -124,7 +124,7 @@ void Form1::StartUp() {
     PlaceControls();
     game_.CellSize = SmallestCellSize;
     random_.Seed(ClockSeed());
-    RestoreGame(game_, *this, SaveFileName);
+    restored_ = RestoreGame(game_, *this, SaveFileName);
     Relayout();
     MoveToSavedPosition();
     AnnounceBoard();
@@ -136,7 +136,7 @@ void Form1::ShutDown() {
     DropHeldTileForShutDown(game_, *Pict);
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
-    SaveGame(game_, *this, SaveFileName);
+    SaveGame(game_, *this, SaveFileName, restored_);
 }
 
 int Form1::SelectedIndex(ChoiceList list) const {

@@ -7,6 +7,7 @@
 
 #include "game/game_state.h"
 #include "game/random_source.h"
+#include "store/save_file.h"
 #include "store/save_window.h"
 #include "ui/control_panel.h"
 #include "ui/window_geometry.h"
@@ -75,6 +76,9 @@ private:
     std::int16_t twipsY_ = 15;
     bool InLayout = false;
     bool shutDownDone_ = false;
+    // What start-up found in the save file: an unreadable one is kept aside
+    // before the first save replaces it.
+    RestoreOutcome restored_ = RestoreOutcome::Missing;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     std::optional<std::int32_t> savedLeftTwips_;
