@@ -137,9 +137,10 @@ private slots:
         }
     }
 
+    // The board comes last, after the panel, and a further Tab leaves it again.
     void tabGoesThroughThePanelInOrder() {
         auto window = StartWindow();
-        const char* order[] = {"CmType", "CmWidth", "CmHeight", "CbStart", "CbEnd", "CmType"};
+        const char* order[] = {"CmType", "CmWidth", "CmHeight", "CbStart", "CbEnd", "Pict", "CmType"};
         Control<QWidget>(*window, order[0])->setFocus();
         for (std::size_t step = 1; step < std::size(order); ++step) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
