@@ -17,8 +17,8 @@ struct KeyHelp {
 constexpr KeyHelp Keys[] = {
     {"Tab", "moves through the lists, START, END and the board"},
     {"Arrow keys, Home, End", "move the board's cursor (while the board has the focus)"},
-    {"Space", "picks up the tile under the cursor, or puts the carried tile down"},
-    {"N", "jumps to the next tile outside the play area"},
+    {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
+    {"T", "jumps to the next tile outside the play area"},
     {"S", "jumps to the next empty slot of the play area"},
     {"Ctrl+Z", "takes back the last move or new game"},
     {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
