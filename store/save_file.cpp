@@ -9,16 +9,15 @@
 
 namespace flumox {
 
-void RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::path& file) {
-    // A file that cannot be opened reads as one without lines: the fallback.
+SavedGame RestoreGame(const std::filesystem::path& file) {
+    // A file that cannot be opened reads as one without lines.
     std::ifstream in(file, std::ios::binary);
-    RestoreGameFrom(in, game, window);
+    return ReadSave(in);
 }
 
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-              std::string* failure) {
+bool SaveGame(const SaveValues& values, const std::filesystem::path& file, std::string* failure) {
     std::string reason;
-    if (ReplaceFileContents(file, FormatSave(game, window), reason)) return true;
+    if (ReplaceFileContents(file, FormatSave(values), reason)) return true;
     std::cerr << "Flumox: the game could not be saved to " << file.string() << " (" << reason << ")\n";
     if (failure) *failure = reason;
     return false;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/tile_style.h"
 #include "ui/twips.h"
 
 namespace flumox {
@@ -61,9 +60,10 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     FrMenu = new QFrame(window);
     FrMenu->setObjectName(QStringLiteral("FrMenu"));
     FrMenu->setFrameShape(QFrame::NoFrame);
-    CmType = MakeList(FrMenu, "CmType", 0, SheetRows - 1, false);
-    CmWidth = MakeList(FrMenu, "CmWidth", 2, 8, true);
-    CmHeight = MakeList(FrMenu, "CmHeight", 2, 8, true);
+    // The same entry counts as the save file accepts.
+    CmType = MakeList(FrMenu, "CmType", 0, StyleCount - 1, false);
+    CmWidth = MakeList(FrMenu, "CmWidth", SmallestAreaSize, LargestAreaSize, true);
+    CmHeight = MakeList(FrMenu, "CmHeight", SmallestAreaSize, LargestAreaSize, true);
     Label1 = MakeLabel(FrMenu, "Label1", QStringLiteral("&Type"), CmType, labelFont);
     LbWidth = MakeLabel(FrMenu, "LbWidth", QStringLiteral("&Width"), CmWidth, labelFont);
     LbHeight = MakeLabel(FrMenu, "LbHeight", QStringLiteral("&Height"), CmHeight, labelFont);
