@@ -25,36 +25,40 @@ bool SaveWouldReplace(const std::filesystem::path& file) {
     return ResolveSaveTarget(file, target, ignored) && MayReplace(target, ignored);
 }
 
-}  // namespace
-
-RestoreOutcome RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::path& file) {
-    SaveSource source(file);
-    // A file that is not read reads as one without lines: the fallback.
-    const bool restored = RestoreGameFrom(source.Stream(), game, window);
-    switch (source.State()) {
+RestoreOutcome OutcomeOf(SaveSourceState state, bool complete) {
+    switch (state) {
         case SaveSourceState::Missing: return RestoreOutcome::Missing;
         case SaveSourceState::NotRegular: return RestoreOutcome::NotRegular;
         case SaveSourceState::CannotOpen: return RestoreOutcome::CannotOpen;
         case SaveSourceState::Opened: break;
     }
-    return restored ? RestoreOutcome::Restored : RestoreOutcome::Damaged;
+    return complete ? RestoreOutcome::Restored : RestoreOutcome::Damaged;
 }
 
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-              std::string* failure) {
+}  // namespace
+
+SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found) {
+    SaveSource source(file);
+    // A file that is not read reads as one without lines.
+    SavedGame saved = ReadSave(source.Stream());
+    if (found) *found = OutcomeOf(source.State(), saved.complete);
+    return saved;
+}
+
+bool SaveGame(const SaveValues& values, const std::filesystem::path& file, std::string* failure) {
     std::string reason;
-    if (ReplaceFileContents(file, FormatSave(game, window), reason)) return true;
+    if (ReplaceFileContents(file, FormatSave(values), reason)) return true;
     return Failed(file, reason, failure);
 }
 
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-              RestoreOutcome& found, std::string* failure) {
+bool SaveGame(const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
+              std::string* failure) {
     if (IsUnreadableSave(found) && SaveWouldReplace(file)) {
         std::string reason;
         if (!KeepUnreadableAside(file, reason)) return Failed(file, reason, failure);
         found = RestoreOutcome::Missing;
     }
-    return SaveGame(game, window, file, failure);
+    return SaveGame(values, file, failure);
 }
 
 }  // namespace flumox

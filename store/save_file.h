@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_state.h"
-#include "store/save_window.h"
+#include "store/saved_game.h"
 
 namespace flumox {
 
@@ -26,25 +25,25 @@ constexpr bool IsUnreadableSave(RestoreOutcome outcome) {
     return outcome == RestoreOutcome::CannotOpen || outcome == RestoreOutcome::Damaged;
 }
 
-// Brings back the saved choices, window position and game; on any failure the
-// lists fall back to style "A", width "3", height "3", which deals a fresh game.
-// Only a regular file is read (symlinks followed), in bounded memory.
-RestoreOutcome RestoreGame(GameState& game, SaveWindow& window, const std::filesystem::path& file);
+// Reads the saved choices, window position and game, as far as the file can
+// be read; a file that is missing or cannot be opened reads as nothing. Only a
+// regular file is read (symlinks followed), in bounded memory. `found`, when
+// given, says what was there.
+SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found = nullptr);
 
 // Writes the game and replaces only the file's contents (ReplaceFileContents:
 // symlinks followed, permission bits kept and respected, no fresh file left).
 // Returns false when it could not be saved, saying why on standard error and,
 // when `failure` is given, there in words fit to show the player; the previous
 // file is then untouched, except where it had to be written in place.
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-              std::string* failure = nullptr);
+bool SaveGame(const SaveValues& values, const std::filesystem::path& file, std::string* failure = nullptr);
 
 // The same, but when `found` (what RestoreGame returned) says the file was there
 // and could not be read, first moves it aside as "<file>.unreadable" (saying so
 // on standard error) and marks `found` as handled, so that this happens once.
 // A file that the save could not replace anyway is neither moved nor touched;
 // when the move fails, nothing is saved.
-bool SaveGame(const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-              RestoreOutcome& found, std::string* failure = nullptr);
+bool SaveGame(const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
+              std::string* failure = nullptr);
 
 }  // namespace flumox

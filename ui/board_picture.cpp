@@ -75,7 +75,7 @@ const QImage& BoardPicture::ScaledRow(QSize cell) {
     // Enlarged by repeating pixels, never smoothed: the pictures keep their edges.
     QImage row(cell.width() * SheetColumns, cell.height(), QImage::Format_RGB32);
     row.fill(Qt::black);
-    const bool rowOnSheet = sheet_.width() >= SheetColumns * SheetPicture &&
+    const bool rowOnSheet = sheet_.width() >= SheetWidth &&
                             sheet_.height() >= (sheetRow + 1) * SheetPicture;
     if (rowOnSheet) {
         for (int y = 0; y < cell.height(); ++y) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/tile_style.h"
 #include "ui/twips.h"
 
 namespace flumox {
@@ -41,7 +40,7 @@ constexpr const char* StyleLooks[] = {
     "I: carved grooves in terracotta wood",
     "J: engraved outlines on brushed brass",
 };
-static_assert(std::size(StyleLooks) == SheetRows);
+static_assert(std::size(StyleLooks) == StyleCount);
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("ControlPanel", text);
@@ -82,9 +81,10 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     FrMenu = new QFrame(window);
     FrMenu->setObjectName(QStringLiteral("FrMenu"));
     FrMenu->setFrameShape(QFrame::NoFrame);
-    CmType = MakeList(FrMenu, "CmType", 0, SheetRows - 1, false);
-    CmWidth = MakeList(FrMenu, "CmWidth", 2, 8, true);
-    CmHeight = MakeList(FrMenu, "CmHeight", 2, 8, true);
+    // The same entry counts as the save file accepts.
+    CmType = MakeList(FrMenu, "CmType", 0, StyleCount - 1, false);
+    CmWidth = MakeList(FrMenu, "CmWidth", SmallestAreaSize, LargestAreaSize, true);
+    CmHeight = MakeList(FrMenu, "CmHeight", SmallestAreaSize, LargestAreaSize, true);
     Label1 = MakeLabel(FrMenu, "Label1", QStringLiteral("&Type"), CmType, labelFont);
     LbWidth = MakeLabel(FrMenu, "LbWidth", QStringLiteral("&Width"), CmWidth, labelFont);
     LbHeight = MakeLabel(FrMenu, "LbHeight", QStringLiteral("&Height"), CmHeight, labelFont);

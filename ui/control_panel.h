@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "store/save_window.h"
+#include "game/choices.h"
 
 class QComboBox;
 class QFrame;

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
+
+#include <utility>
 
 #include "game/generator.h"
 #include "game/moves.h"
@@ -124,7 +127,7 @@ void Form1::StartUp() {
     PlaceControls();
     game_.CellSize = SmallestCellSize;
     random_.Seed(ClockSeed());
-    restored_ = RestoreGame(game_, *this, SaveFileName);
+    ApplySavedGame(RestoreGame(SaveFileName, &restored_), game_, choices_, savedPosition_);
     Relayout();
     MoveToSavedPosition();
     AnnounceBoard();
@@ -136,44 +139,53 @@ void Form1::ShutDown() {
     DropHeldTileForShutDown(game_, *Pict);
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
-    SaveGame(game_, *this, SaveFileName, restored_);
+    SaveGame(ValuesToSave(), SaveFileName, restored_);
 }
 
 int Form1::SelectedIndex(ChoiceList list) const {
-    return panel_.ListFor(list)->currentIndex();
+    return choices_.SelectedIndex(list);
 }
 
 bool Form1::SelectIndex(ChoiceList list, int index) {
-    QComboBox* combo = panel_.ListFor(list);
-    if (index < 0 || index >= combo->count()) return false;
-    if (combo->currentIndex() == index) {
-        RunChangeHandling(list);  // the toolkit reports no change for the entry already chosen
-    } else {
-        combo->setCurrentIndex(index);  // its change signal runs the handling before this returns
-    }
-    return true;
+    return choices_.SelectIndex(list, index);
 }
 
-void Form1::RunChangeHandling(ChoiceList list) {
-    switch (list) {
-        case ChoiceList::Type: OnStyleChosen(); break;
-        case ChoiceList::Width: OnWidthChosen(); break;
-        case ChoiceList::Height: OnHeightChosen(); break;
-    }
+// The player's choice in a list goes through the same handling as a choice
+// made in code.
+void Form1::OnChosen(ChoiceList list) {
+    choices_.SelectIndex(list, panel_.ListFor(list)->currentIndex());
 }
 
 void Form1::OnStyleChosen() {
-    ApplyTileStyle();
+    OnChosen(ChoiceList::Type);
 }
 
 void Form1::OnWidthChosen() {
-    game_.AreaWidth = static_cast<std::uint8_t>(panel_.CmWidth->currentData().toInt());
-    NewGameNow();
+    OnChosen(ChoiceList::Width);
 }
 
 void Form1::OnHeightChosen() {
-    game_.AreaHeight = static_cast<std::uint8_t>(panel_.CmHeight->currentData().toInt());
-    NewGameNow();
+    OnChosen(ChoiceList::Height);
+}
+
+// Shown without the list reporting a change: the handling runs once, from
+// the choice itself, also for the entry already shown.
+void Form1::ChoiceEffectsOnWindow::ShowChoice(ChoiceList list, int index) {
+    QComboBox* combo = window_.panel_.ListFor(list);
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+}
+
+void Form1::ChoiceEffectsOnWindow::StyleChosen() {
+    window_.ApplyTileStyle();
+}
+
+BoardView& Form1::ChoiceEffectsOnWindow::View() {
+    return *window_.Pict;
+}
+
+void Form1::ChoiceEffectsOnWindow::GameDealt() {
+    window_.AnnounceBoard();
 }
 
 void Form1::NewGameNow() {
@@ -194,29 +206,29 @@ void Form1::ApplyTileStyle() {
 }
 
 double Form1::LeftTwips() const {
-    return savedLeftTwips_ ? *savedLeftTwips_ : static_cast<double>(x()) * twipsX_;
+    const auto& saved = savedPosition_.leftTwips;
+    return saved ? *saved : static_cast<double>(x()) * twipsX_;
 }
 
 double Form1::TopTwips() const {
-    return savedTopTwips_ ? *savedTopTwips_ : static_cast<double>(y()) * twipsY_;
+    const auto& saved = savedPosition_.topTwips;
+    return saved ? *saved : static_cast<double>(y()) * twipsY_;
 }
 
-void Form1::SetLeftTwips(std::int32_t twips) {
-    savedLeftTwips_ = twips;
-}
-
-void Form1::SetTopTwips(std::int32_t twips) {
-    savedTopTwips_ = twips;
+SaveValues Form1::ValuesToSave() const {
+    SaveValues values = SaveValuesOf(game_);
+    values.choices = choices_.Selected();
+    values.leftTwips = LeftTwips();
+    values.topTwips = TopTwips();
+    return values;
 }
 
 // A position saved on a screen that is no longer there would put the window
 // out of reach; the platform's own placement is better then.
 void Form1::MoveToSavedPosition() {
-    if (!savedLeftTwips_ && !savedTopTwips_) return;
-    const QPoint target(savedLeftTwips_ ? PixelsFromTwips(*savedLeftTwips_, twipsX_) : x(),
-                        savedTopTwips_ ? PixelsFromTwips(*savedTopTwips_, twipsY_) : y());
-    savedLeftTwips_.reset();
-    savedTopTwips_.reset();
+    const auto [left, top] = std::exchange(savedPosition_, {});
+    if (!left && !top) return;
+    const QPoint target(left ? PixelsFromTwips(*left, twipsX_) : x(), top ? PixelsFromTwips(*top, twipsY_) : y());
     const QRect frame(target, frameGeometry().size());
     for (const QScreen* display : QGuiApplication::screens()) {
         if (display->availableGeometry().intersects(frame)) {

@@ -8,8 +8,9 @@
 #include "game/game_state.h"
 #include "game/random_source.h"
 #include "store/save_file.h"
-#include "store/save_window.h"
+#include "ui/apply_save.h"
 #include "ui/control_panel.h"
+#include "ui/game_choices.h"
 #include "ui/window_geometry.h"
 
 namespace flumox {
@@ -20,7 +21,7 @@ class HelpWindow;
 // The game's one window: the control panel on top, the board view below, and
 // the one game that both act on. It lays itself out from the cell size alone
 // and snaps to the board whenever it is resized.
-class Form1 final : public QWidget, public SaveWindow {
+class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
@@ -43,12 +44,12 @@ public:
     std::int16_t TwipsX() const { return twipsX_; }
     std::int16_t TwipsY() const { return twipsY_; }
 
-    int SelectedIndex(ChoiceList list) const override;
-    bool SelectIndex(ChoiceList list, int index) override;
-    double LeftTwips() const override;
-    double TopTwips() const override;
-    void SetLeftTwips(std::int32_t twips) override;
-    void SetTopTwips(std::int32_t twips) override;
+    // The lists' choices, made in code exactly as the player makes them.
+    int SelectedIndex(ChoiceList list) const;
+    bool SelectIndex(ChoiceList list, int index);
+    // The window's outer edges in twips, as the save file keeps them.
+    double LeftTwips() const;
+    double TopTwips() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,7 +61,7 @@ private:
     void BuildBoardView();
     void ConnectEvents();
     void PlaceControls();
-    void RunChangeHandling(ChoiceList list);
+    void OnChosen(ChoiceList list);
     void OnStyleChosen();
     void OnWidthChosen();
     void OnHeightChosen();
@@ -69,6 +70,7 @@ private:
     void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();
+    SaveValues ValuesToSave() const;
 
     GameState game_;
     EngineRandomSource random_{0};
@@ -81,13 +83,27 @@ private:
     RestoreOutcome restored_ = RestoreOutcome::Missing;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
-    std::optional<std::int32_t> savedLeftTwips_;
-    std::optional<std::int32_t> savedTopTwips_;
+    SavedPosition savedPosition_;
 
     QString baseFamily_;
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
+
+    // What the lists' change handling does to the window.
+    class ChoiceEffectsOnWindow final : public ChoiceEffects {
+    public:
+        explicit ChoiceEffectsOnWindow(Form1& window) : window_(window) {}
+        void ShowChoice(ChoiceList list, int index) override;
+        void StyleChosen() override;
+        BoardView& View() override;
+        void GameDealt() override;
+
+    private:
+        Form1& window_;
+    };
+    ChoiceEffectsOnWindow choiceEffects_{*this};
+    GameChoices choices_{game_, random_, choiceEffects_};
 };
 
 }  // namespace flumox

@@ -6,16 +6,9 @@
 #include <string_view>
 
 #include "game/cell_codes.h"
+#include "ui/sheet_geometry.h"
 
 namespace flumox {
-
-// The tile sheet: one row of 18 pictures per style, 20 x 20 pixels each;
-// columns 0-15 are the tiles by code, 16 the empty slot, 17 the empty place outside.
-inline constexpr int SheetPicture = 20;
-inline constexpr int SheetColumns = 18;
-inline constexpr int SheetRows = 10;
-inline constexpr int SlotColumn = 16;
-inline constexpr int BlankColumn = 17;
 
 struct Rgb {
     std::uint8_t red, green, blue;

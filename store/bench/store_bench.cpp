@@ -7,30 +7,32 @@
 #include <filesystem>
 #include <string>
 
+#include "game/board_view.h"
+#include "game/generator.h"
 #include "game/random_source.h"
 #include "store/save_file.h"
 #include "store/save_text.h"
-#include "store/testing/fake_save_window.h"
 
 namespace flumox {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Played {
+// An 8 x 8 game in style "E", as a window would hand it to the save.
+SaveValues PlayedGame() {
     GameState game;
-    EngineRandomSource random{3};
-    FakeSaveWindow window{game, random};
-
-    Played() {
-        game.CellSize = 20;
-        window.SelectIndex(ChoiceList::Type, 4);
-        window.SelectIndex(ChoiceList::Width, 6);
-        window.SelectIndex(ChoiceList::Height, 6);
-        window.left = 1200;
-        window.top = 900;
-    }
-};
+    EngineRandomSource random(3);
+    NullBoardView view;
+    game.AreaWidth = 8;
+    game.AreaHeight = 8;
+    game.CellSize = 20;
+    NewGame(game, random, view);
+    SaveValues values = SaveValuesOf(game);
+    values.choices = {4, 6, 6};
+    values.leftTwips = 1200;
+    values.topTwips = 900;
+    return values;
+}
 
 fs::path BenchFolder() {
     const fs::path folder = fs::temp_directory_path() / ("flumox_store_bench_" + std::to_string(::getpid()));
@@ -41,12 +43,8 @@ fs::path BenchFolder() {
 void BM_RestoreGameFromFile(benchmark::State& state) {
     const fs::path folder = BenchFolder();
     const fs::path file = folder / SaveFileName;
-    const Played played;
-    if (!SaveGame(played.game, played.window, file)) state.SkipWithError("cannot write the save");
-    for (auto _ : state) {
-        Played next;
-        benchmark::DoNotOptimize(RestoreGame(next.game, next.window, file));
-    }
+    if (!SaveGame(PlayedGame(), file)) state.SkipWithError("cannot write the save");
+    for (auto _ : state) benchmark::DoNotOptimize(RestoreGame(file));
     fs::remove_all(folder);
 }
 BENCHMARK(BM_RestoreGameFromFile);
@@ -54,9 +52,9 @@ BENCHMARK(BM_RestoreGameFromFile);
 void BM_SaveGameToFile(benchmark::State& state) {
     const fs::path folder = BenchFolder();
     const fs::path file = folder / SaveFileName;
-    const Played played;
+    const SaveValues played = PlayedGame();
     for (auto _ : state) {
-        if (!SaveGame(played.game, played.window, file)) state.SkipWithError("cannot write the save");
+        if (!SaveGame(played, file)) state.SkipWithError("cannot write the save");
     }
     fs::remove_all(folder);
 }

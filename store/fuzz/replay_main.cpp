@@ -37,6 +37,13 @@ std::map<std::string, std::string> ReadExpectations(const fs::path& file) {
     return expected;
 }
 
+// A fallback is recorded with the digest of the game the window deals then;
+// the reader alone only tells that it falls back.
+bool ReadsAsRecorded(const std::string& recorded, const std::string& described) {
+    if (described == "fallback") return recorded.rfind("fallback", 0) == 0;
+    return recorded == described;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
         described[name] = DescribeRestore(bytes);
         if (expectFile.empty()) continue;
         const auto found = expected.find(name);
-        if (found == expected.end() || found->second != described[name]) {
+        if (found == expected.end() || !ReadsAsRecorded(found->second, described[name])) {
             std::fprintf(stderr, "replay: %s reads as \"%s\", expected \"%s\"\n", name.c_str(), described[name].c_str(),
                          found == expected.end() ? "(no record)" : found->second.c_str());
             ++mismatches;

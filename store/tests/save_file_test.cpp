@@ -12,8 +12,9 @@
 #include <set>
 #include <string>
 
+#include "game/generator.h"
+#include "game/random_source.h"
 #include "store/save_text.h"
-#include "store/tests/save_test_support.h"
 
 namespace flumox {
 namespace {
@@ -50,70 +51,82 @@ protected:
     }
 
     // A game in progress that differs from the defaults everywhere.
-    static void PlayedGame(StartingWindow& played) {
-        played.window.SelectIndex(ChoiceList::Type, 4);
-        played.window.SelectIndex(ChoiceList::Width, 5);
-        played.window.SelectIndex(ChoiceList::Height, 2);
-        played.window.left = 4500;
-        played.window.top = 3000;
-        played.game.CellSize = 32;
+    static SaveValues PlayedGame(std::uint64_t seed = 7) {
+        GameState game;
+        game.AreaWidth = AreaSizeAt(5);
+        game.AreaHeight = AreaSizeAt(2);
+        EngineRandomSource random(seed);
+        NullBoardView view;
+        NewGame(game, random, view);
+        game.CellSize = 32;
+        SaveValues played = SaveValuesOf(game);
+        played.choices = {4, 5, 2};
+        played.leftTwips = 4500;
+        played.topTwips = 3000;
+        return played;
+    }
+
+    // As the window has it at start-up: the default game, nothing chosen yet.
+    static SaveValues StartingGame() {
+        SaveValues start;
+        start.cellSize = 20;
+        start.leftTwips = 111;
+        start.topTwips = 222;
+        return start;
     }
 
     fs::path directory_;
 };
 
 TEST_F(SaveFileTest, SavedGameComesBackFromTheFile) {
-    StartingWindow played(1);
-    PlayedGame(played);
-    ASSERT_TRUE(SaveGame(played.game, played.window, SavePath()));
-    EXPECT_EQ(ReadBytes(SavePath()), FormatSave(played.game, played.window));
+    const SaveValues played = PlayedGame(1);
+    ASSERT_TRUE(SaveGame(played, SavePath()));
+    EXPECT_EQ(ReadBytes(SavePath()), FormatSave(played));
     EXPECT_EQ(FilesInDirectory(), std::set<std::string>{SaveFileName});
 
-    StartingWindow next(2);
-    RestoreGame(next.game, next.window, SavePath());
-    EXPECT_EQ(next.window.selected, played.window.selected);
-    EXPECT_EQ(next.window.left, 4500);
-    EXPECT_EQ(next.game.CellSize, 32);
-    EXPECT_EQ(next.game.Remain, played.game.Remain);
-    EXPECT_EQ(next.game.Board, played.game.Board);
-    EXPECT_EQ(next.game.Answer, played.game.Answer);
+    const SavedGame next = RestoreGame(SavePath());
+    ASSERT_TRUE(next.complete);
+    for (ChoiceList list : ChoiceLists) EXPECT_EQ(next.Choice(list), played.choices[SlotOf(list)]);
+    EXPECT_EQ(next.leftTwips, 4500);
+    EXPECT_EQ(next.cellSize, 32);
+    EXPECT_EQ(next.remain, played.remain);
+    EXPECT_EQ(next.board, played.board);
+    EXPECT_EQ(next.answer, played.answer);
 }
 
 TEST_F(SaveFileTest, SaveReplacesALongerOldFileWhole) {
     WriteBytes(SavePath(), std::string(5000, 'Z'));
-    StartingWindow played;
-    PlayedGame(played);
-    ASSERT_TRUE(SaveGame(played.game, played.window, SavePath()));
-    EXPECT_EQ(ReadBytes(SavePath()), FormatSave(played.game, played.window));
+    const SaveValues played = PlayedGame();
+    ASSERT_TRUE(SaveGame(played, SavePath()));
+    EXPECT_EQ(ReadBytes(SavePath()), FormatSave(played));
 }
 
 TEST_F(SaveFileTest, SavesByPlainNameIntoTheWorkingDirectory) {
     const fs::path previous = fs::current_path();
     fs::current_path(directory_);
-    StartingWindow played;
-    const bool saved = SaveGame(played.game, played.window, SaveFileName);
+    const bool saved = SaveGame(StartingGame(), SaveFileName);
     fs::current_path(previous);
     EXPECT_TRUE(saved);
     EXPECT_EQ(FilesInDirectory(), std::set<std::string>{SaveFileName});
 }
 
-TEST_F(SaveFileTest, MissingOrUnreadableFileGivesTheDefaultGame) {
+// What the window then makes of it (the default game) is the window's part.
+TEST_F(SaveFileTest, MissingOrUnreadableFileReadsAsNothing) {
     fs::create_directories(directory_ / "directory" / SaveFileName);
     for (const fs::path& file : {SavePath(), directory_ / "directory" / SaveFileName}) {
-        StartingWindow start;
-        RestoreGame(start.game, start.window, file);
-        ExpectFreshDefaultGame(start.game, start.window);
-        EXPECT_EQ(start.window.left, StartingWindow::DefaultLeft);
-        EXPECT_EQ(start.game.CellSize, 20);
+        const SavedGame saved = RestoreGame(file);
+        EXPECT_FALSE(saved.complete);
+        EXPECT_FALSE(saved.Choice(ChoiceList::Type));
+        EXPECT_FALSE(saved.leftTwips);
+        EXPECT_FALSE(saved.cellSize);
     }
 }
 
 // Tests run as root, whom permission bits do not stop; these failures hold for
 // anyone. Each one keeps what was there and leaves no half-written file behind.
 TEST_F(SaveFileTest, FailsWhenTheDirectoryDoesNotExist) {
-    StartingWindow played;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(SaveGame(played.game, played.window, directory_ / "gone" / SaveFileName));
+    EXPECT_FALSE(SaveGame(StartingGame(), directory_ / "gone" / SaveFileName));
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find("could not be saved"), std::string::npos);
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1);
@@ -122,9 +135,8 @@ TEST_F(SaveFileTest, FailsWhenTheDirectoryDoesNotExist) {
 
 TEST_F(SaveFileTest, FailsWhenTheTargetCannotBeReplaced) {
     fs::create_directories(SavePath() / "kept");
-    StartingWindow played;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(SaveGame(played.game, played.window, SavePath()));
+    EXPECT_FALSE(SaveGame(StartingGame(), SavePath()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(SavePath() / "kept"));
     EXPECT_EQ(FilesInDirectory(), std::set<std::string>{SaveFileName});
@@ -151,18 +163,16 @@ private:
 };
 
 TEST_F(SaveFileTest, FailedWriteKeepsThePreviousSaveByteForByte) {
-    StartingWindow earlier(1);
-    PlayedGame(earlier);
-    ASSERT_TRUE(SaveGame(earlier.game, earlier.window, SavePath()));
+    ASSERT_TRUE(SaveGame(PlayedGame(1), SavePath()));
     const std::string previous = ReadBytes(SavePath());
 
-    StartingWindow later(2);
-    later.window.SelectIndex(ChoiceList::Width, 6);
+    SaveValues later = StartingGame();
+    later.choices[SlotOf(ChoiceList::Width)] = 6;
     bool saved = true;
     testing::internal::CaptureStderr();
     {
         FileSizeLimit limit(300);  // room for the message, not for the save
-        saved = SaveGame(later.game, later.window, SavePath());
+        saved = SaveGame(later, SavePath());
     }
     const std::string told = testing::internal::GetCapturedStderr();
 

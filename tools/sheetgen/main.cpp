@@ -35,6 +35,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace flumox::art;
+    using flumox::SheetRows;
     QString artDir, previewDir, docsDir;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);

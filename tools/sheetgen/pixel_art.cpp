@@ -41,11 +41,11 @@ int Hash(int x, int y, int seed) {
 }
 
 int TileNoise(int x, int y, int cell, int seed) {
-    const int lattice = TileSide / cell;
-    const int gx = Wrap(x, TileSide) / cell;
-    const int gy = Wrap(y, TileSide) / cell;
-    const int fx = Wrap(x, TileSide) % cell;
-    const int fy = Wrap(y, TileSide) % cell;
+    const int lattice = SheetPicture / cell;
+    const int gx = Wrap(x, SheetPicture) / cell;
+    const int gy = Wrap(y, SheetPicture) / cell;
+    const int fx = Wrap(x, SheetPicture) % cell;
+    const int fy = Wrap(y, SheetPicture) % cell;
     auto corner = [&](int dx, int dy) {
         return Hash(Wrap(gx + dx, lattice), Wrap(gy + dy, lattice), seed);
     };
@@ -61,16 +61,16 @@ int IntSqrt(int n) {
 }
 
 Cell::Cell(QImage& sheet, int column, int row)
-    : sheet_(sheet), left_(column * TileSide), top_(row * TileSide) {}
+    : sheet_(sheet), left_(column * SheetPicture), top_(row * SheetPicture) {}
 
 void Cell::Set(int x, int y, QRgb colour) {
-    if (x < 0 || y < 0 || x >= TileSide || y >= TileSide) return;
+    if (x < 0 || y < 0 || x >= SheetPicture || y >= SheetPicture) return;
     sheet_.setPixel(left_ + x, top_ + y, colour | 0xff000000u);
 }
 
 QRgb Cell::At(int x, int y) const {
-    return sheet_.pixel(left_ + std::clamp(x, 0, TileSide - 1),
-                        top_ + std::clamp(y, 0, TileSide - 1));
+    return sheet_.pixel(left_ + std::clamp(x, 0, SheetPicture - 1),
+                        top_ + std::clamp(y, 0, SheetPicture - 1));
 }
 
 void Cell::Fill(int left, int top, int right, int bottom, QRgb colour) {

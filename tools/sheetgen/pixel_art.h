@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QRgb>
 
-namespace flumox::art {
+#include "ui/sheet_geometry.h"
 
-inline constexpr int TileSide = 20;
+namespace flumox::art {
 
 // Builds an opaque colour, clamping each channel to 0..255.
 QRgb Rgb(int red, int green, int blue);
@@ -28,7 +28,7 @@ QRgb Mix(QRgb a, QRgb b, int weightOfB);
 int Hash(int x, int y, int seed);
 
 // Smooth value noise, 0..255, on a lattice of `cell` pixels. It repeats every
-// TileSide pixels in both directions (cell must divide TileSide), so a picture
+// SheetPicture pixels in both directions (cell must divide SheetPicture), so a picture
 // textured with it tiles without seams.
 int TileNoise(int x, int y, int cell, int seed);
 
@@ -48,8 +48,8 @@ public:
 
     template <typename ColourOf>
     void Paint(ColourOf colourOf) {
-        for (int y = 0; y < TileSide; ++y)
-            for (int x = 0; x < TileSide; ++x) Set(x, y, colourOf(x, y));
+        for (int y = 0; y < SheetPicture; ++y)
+            for (int x = 0; x < SheetPicture; ++x) Set(x, y, colourOf(x, y));
     }
 
 private:

@@ -40,10 +40,10 @@ void DrawLetter(QImage& image, int style, int left, int top, int scale) {
 
 // Copies a picture of the sheet enlarged by repeating pixels, as the board does.
 void Blit(QImage& target, const QImage& sheet, int column, int style, int left, int top, int scale) {
-    for (int y = 0; y < TileSide * scale; ++y)
-        for (int x = 0; x < TileSide * scale; ++x)
+    for (int y = 0; y < SheetPicture * scale; ++y)
+        for (int x = 0; x < SheetPicture * scale; ++x)
             target.setPixel(left + x, top + y,
-                            sheet.pixel(column * TileSide + x / scale, style * TileSide + y / scale));
+                            sheet.pixel(column * SheetPicture + x / scale, style * SheetPicture + y / scale));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ const std::vector<std::vector<int>>& PreviewBoard() {
 }
 
 QImage DrawSheetPreview(const QImage& sheet) {
-    const int cell = TileSide * SheetScale;
+    const int cell = SheetPicture * SheetScale;
     const int letterSpace = 5 * 4 + Margin;
     QImage image(Margin + letterSpace + SheetColumns * (cell + Gap) - Gap + Margin,
                  Margin + SheetRows * (cell + Gap) - Gap + Margin, QImage::Format_RGB32);
@@ -79,8 +79,8 @@ QImage DrawSheetPreview(const QImage& sheet) {
 
 QImage DrawBoardsPreview(const QImage& sheet, const std::vector<int>& styles, int scale, int perLine) {
     const auto& board = PreviewBoard();
-    const int boardWidth = static_cast<int>(board[0].size()) * TileSide * scale;
-    const int boardHeight = static_cast<int>(board.size()) * TileSide * scale;
+    const int boardWidth = static_cast<int>(board[0].size()) * SheetPicture * scale;
+    const int boardHeight = static_cast<int>(board.size()) * SheetPicture * scale;
     const int letterHeight = 7 * 3 + 8;
     const int count = static_cast<int>(styles.size());
     const int columns = std::min(perLine, count);
@@ -94,8 +94,8 @@ QImage DrawBoardsPreview(const QImage& sheet, const std::vector<int>& styles, in
         DrawLetter(image, styles[i], left, top, 3);
         for (int row = 0; row < static_cast<int>(board.size()); ++row)
             for (int col = 0; col < static_cast<int>(board[row].size()); ++col)
-                Blit(image, sheet, board[row][col], styles[i], left + col * TileSide * scale,
-                     top + letterHeight + row * TileSide * scale, scale);
+                Blit(image, sheet, board[row][col], styles[i], left + col * SheetPicture * scale,
+                     top + letterHeight + row * SheetPicture * scale, scale);
     }
     return image;
 }

@@ -8,8 +8,8 @@ namespace {
 
 template <typename Visit>
 void ForEachPixel(Visit visit) {
-    for (int y = 0; y < TileSide; ++y)
-        for (int x = 0; x < TileSide; ++x) visit(x, y);
+    for (int y = 0; y < SheetPicture; ++y)
+        for (int x = 0; x < SheetPicture; ++x) visit(x, y);
 }
 
 bool OpenAboveOrLeft(const Shape& shape, int x, int y) { return !shape(x - 1, y) || !shape(x, y - 1); }
@@ -77,8 +77,8 @@ void BlockBevel(Cell& cell, std::span<const QRgb> lights, std::span<const QRgb> 
     ForEachPixel([&](int x, int y) {
         const int fromLeft = x;
         const int fromTop = y;
-        const int fromRight = TileSide - 1 - x;
-        const int fromBottom = TileSide - 1 - y;
+        const int fromRight = SheetPicture - 1 - x;
+        const int fromBottom = SheetPicture - 1 - y;
         const int lit = std::min(fromLeft, fromTop);
         const int shaded = std::min(fromRight, fromBottom);
         // Where both edges are near, the diagonal through the corner decides.

@@ -6,13 +6,9 @@
 #include <QImage>
 #include <array>
 
-namespace flumox::art {
+#include "ui/sheet_geometry.h"
 
-inline constexpr int SheetColumns = 18;  // tiles 0..15, the empty slot, the empty place outside
-inline constexpr int SheetRows = 10;     // styles "A" to "J"
-inline constexpr int SlotColumn = 16;
-inline constexpr int BlankColumn = 17;
-inline constexpr int TileCount = 16;
+namespace flumox::art {
 
 class Cell;
 
@@ -29,7 +25,7 @@ struct StyleArt {
 
 const std::array<StyleArt, SheetRows>& Styles();
 
-// The whole sheet, 360 x 200, opaque.
+// The whole sheet, SheetWidth x SheetHeight, opaque.
 QImage DrawTileSheet();
 
 // The window icon, `size` pixels square, on a transparent ground.

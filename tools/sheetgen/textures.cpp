@@ -6,12 +6,12 @@ namespace flumox::art {
 
 namespace {
 
-int Wrap(int value) { return ((value % TileSide) + TileSide) % TileSide; }
+int Wrap(int value) { return ((value % SheetPicture) + SheetPicture) % SheetPicture; }
 
 // Signed distance between two positions on the repeating picture.
 int WrapDelta(int from, int to) {
     const int d = Wrap(to - from);
-    return d >= TileSide / 2 ? d - TileSide : d;
+    return d >= SheetPicture / 2 ? d - SheetPicture : d;
 }
 
 // Summed noise at three scales: smooth hills with some finer detail.

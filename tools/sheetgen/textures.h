@@ -1,7 +1,7 @@
 #pragma once
 
 // Natural textures for the styles. Each is a fixed function of the position
-// and a seed, and repeats every TileSide pixels in both directions, so that
+// and a seed, and repeats every SheetPicture pixels in both directions, so that
 // a field of equal pictures (most of the board lies outside the play area)
 // shows no seams.
 

@@ -21,7 +21,7 @@ const std::array<StyleArt, SheetRows>& Styles() {
 }
 
 QImage DrawTileSheet() {
-    QImage sheet(SheetColumns * TileSide, SheetRows * TileSide, QImage::Format_RGB32);
+    QImage sheet(SheetWidth, SheetHeight, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     for (int row = 0; row < SheetRows; ++row)
         for (int column = 0; column < SheetColumns; ++column) {

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "ui/board_widget.h"
+#include "ui/sheet_geometry.h"
 
 namespace flumox::testing {
 
@@ -54,23 +55,37 @@ QImage ShownBoard(Form1& window) {
     return board.grab(board.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool ShowsPicture(const QImage& board, const QImage& sheet, int sheetRow, int column, int row, int col, int cellSize) {
+QRect DeviceCellRect(const QImage& board, int row, int col, int cellSize) {
     const qreal ratio = board.devicePixelRatio();
     const int left = qRound(col * cellSize * ratio);
     const int top = qRound(row * cellSize * ratio);
-    const int width = qRound((col + 1) * cellSize * ratio) - left;
-    const int height = qRound((row + 1) * cellSize * ratio) - top;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb expected = sheet.pixel(column * 20 + x * 20 / width, sheetRow * 20 + y * 20 / height);
-            if (board.pixel(left + x, top + y) != expected) return false;
+    return QRect(left, top, qRound((col + 1) * cellSize * ratio) - left, qRound((row + 1) * cellSize * ratio) - top);
+}
+
+QImage ExpectedCellImage(const QImage& sheet, int sheetRow, int column, QSize size) {
+    QImage expected(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            expected.setPixel(x, y, sheet.pixel(column * SheetPicture + x * SheetPicture / size.width(),
+                                                sheetRow * SheetPicture + y * SheetPicture / size.height()));
+        }
+    }
+    return expected;
+}
+
+bool ShowsPicture(const QImage& board, const QImage& sheet, int sheetRow, int column, int row, int col, int cellSize) {
+    const QRect cell = DeviceCellRect(board, row, col, cellSize);
+    const QImage expected = ExpectedCellImage(sheet, sheetRow, column, cell.size());
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            if (board.pixel(cell.left() + x, cell.top() + y) != expected.pixel(x, y)) return false;
         }
     }
     return true;
 }
 
 int ShownColumn(const QImage& board, const QImage& sheet, int sheetRow, int row, int col, int cellSize) {
-    for (int column = 0; column < 18; ++column) {
+    for (int column = 0; column < SheetColumns; ++column) {
         if (ShowsPicture(board, sheet, sheetRow, column, row, col, cellSize)) return column;
     }
     return -1;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,6 +41,12 @@ void DragTile(Form1& window, int fromRow, int fromCol, int toRow, int toCol);
 
 // The board view's drawing area as shown, in device pixels.
 QImage ShownBoard(Form1& window);
+
+// Where a cell lies on the shown board, in its device pixels.
+QRect DeviceCellRect(const QImage& board, int row, int col, int cellSize);
+// The pixels a cell shows with the picture of a sheet column and row: the
+// picture enlarged to `size` device pixels by repeating pixels.
+QImage ExpectedCellImage(const QImage& sheet, int sheetRow, int column, QSize size);
 
 // The sheet column whose picture (of the sheet row given) a cell shows,
 // enlarged by repeating pixels; -1 when it shows none of them.

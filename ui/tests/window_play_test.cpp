@@ -54,15 +54,13 @@ MessageSeen FindMessage(Form1& window, const QImage& shown) {
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
             const int column = SheetColumnOf(game.Board[row][col]);
-            const int left = qRound(col * game.CellSize * ratio);
-            const int top = qRound(row * game.CellSize * ratio);
-            const int edge = qRound((col + 1) * game.CellSize * ratio) - left;
-            for (int y = 0; y < edge; ++y) {
-                for (int x = 0; x < edge; ++x) {
-                    const QRgb tile = Sheet(window).pixel(column * 20 + x * 20 / edge, StyleRow(window) * 20 + y * 20 / edge);
-                    const QRgb pixel = shown.pixel(left + x, top + y);
-                    if (pixel == tile) continue;
-                    device |= QRect(left + x, top + y, 1, 1);
+            const QRect cell = DeviceCellRect(shown, row, col, game.CellSize);
+            const QImage tiles = ExpectedCellImage(Sheet(window), StyleRow(window), column, cell.size());
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = 0; x < cell.width(); ++x) {
+                    const QRgb pixel = shown.pixel(cell.left() + x, cell.top() + y);
+                    if (pixel == tiles.pixel(x, y)) continue;
+                    device |= QRect(cell.left() + x, cell.top() + y, 1, 1);
                     if (pixel == color) ++seen.inMessageColor;
                 }
             }
@@ -281,7 +279,7 @@ private slots:
         QCOMPARE(game.Board, before.Board);
         QCOMPARE(game.Answer, before.Answer);
         QCOMPARE(game.Remain, before.Remain);
-        QCOMPARE(window->View().Picture().SheetTop(), std::int16_t(style * 20));
+        QCOMPARE(window->View().Picture().SheetTop(), std::int16_t(style * SheetPicture));
         const Rgb rgb = StyleAt(style).messageColor;
         QCOMPARE(window->View().Picture().MessageColor(), QColor(rgb.red, rgb.green, rgb.blue));
         const QFont& font = window->View().Picture().MessageFont();

@@ -79,7 +79,7 @@ void DrawBevelledSquare(Cell& cell) {
     cell.Fill(0, 0, 19, 19, Rgb(66, 40, 22));
     cell.Fill(0, 0, 19, 0, Rgb(44, 26, 14));
     cell.Fill(0, 0, 0, 19, Rgb(44, 26, 14));
-    for (int i = 0; i < TileSide; ++i) {
+    for (int i = 0; i < SheetPicture; ++i) {
         cell.Set(i, 19, Rgb(150, 112, 40));
         cell.Set(19, i, Rgb(150, 112, 40));
         if (i >= 1) {

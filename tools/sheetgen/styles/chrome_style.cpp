@@ -49,8 +49,8 @@ void DrawCollar(Cell& cell, Side side) {
     DropShadow(cell, collar, PlateShadow);
     const int middle2 = Collar.first + Collar.last;  // doubled centre line
     const int last = static_cast<int>(std::size(CollarProfile)) - 1;
-    for (int y = 0; y < TileSide; ++y)
-        for (int x = 0; x < TileSide; ++x) {
+    for (int y = 0; y < SheetPicture; ++y)
+        for (int x = 0; x < SheetPicture; ++x) {
             if (!collar(x, y)) continue;
             const Facing point = FacingRight(side, x, y);
             const int offset2 = 2 * point.across - middle2;

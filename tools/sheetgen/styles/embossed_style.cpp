@@ -25,8 +25,8 @@ void DrawPanel(Cell& cell) {
 void DrawBall(Cell& cell) {
     const Shape ball = Disc(20, 20, 8);
     DropShadow(cell, ball, Rgb(60, 60, 64));
-    for (int y = 0; y < TileSide; ++y)
-        for (int x = 0; x < TileSide; ++x) {
+    for (int y = 0; y < SheetPicture; ++y)
+        for (int x = 0; x < SheetPicture; ++x) {
             if (!ball(x, y)) continue;
             // Brightest at the highlight up and to the left of the centre.
             const int dx = 2 * x + 1 - 17;

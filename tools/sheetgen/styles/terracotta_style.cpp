@@ -23,8 +23,8 @@ void DrawBlock(Cell& cell) {
 }
 
 void Carve(Cell& cell, const Shape& groove) {
-    for (int y = 0; y < TileSide; ++y)
-        for (int x = 0; x < TileSide; ++x) {
+    for (int y = 0; y < SheetPicture; ++y)
+        for (int x = 0; x < SheetPicture; ++x) {
             if (groove(x, y)) {
                 const bool shaded = !groove(x - 1, y) || !groove(x, y - 1);
                 cell.Set(x, y, shaded ? GrooveShadow : GrooveFloor);

@@ -24,8 +24,8 @@ std::string FirstDifference(const QImage& committed, const QImage& drawn) {
 TEST(CommittedArt, SheetIsOpaqueAndMatchesTheGenerator) {
     const QImage committed(":/art/tilesheet.png");
     ASSERT_FALSE(committed.isNull()) << "ui/art/tilesheet.png is missing from art.qrc";
-    EXPECT_EQ(committed.width(), 360);
-    EXPECT_EQ(committed.height(), 200);
+    EXPECT_EQ(committed.width(), SheetWidth);
+    EXPECT_EQ(committed.height(), SheetHeight);
     for (int y = 0; y < committed.height(); ++y)
         for (int x = 0; x < committed.width(); ++x)
             ASSERT_EQ(qAlpha(committed.pixel(x, y)), 255) << "transparent at (" << x << ", " << y << ")";

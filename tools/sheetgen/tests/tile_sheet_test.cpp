@@ -22,7 +22,7 @@ const QImage& Sheet() {
 }
 
 QRgb PixelOf(int style, int column, int x, int y) {
-    return Sheet().pixel(column * TileSide + x, style * TileSide + y);
+    return Sheet().pixel(column * SheetPicture + x, style * SheetPicture + y);
 }
 
 // A side of a picture as its 20 pixels, read left to right or top to bottom.
@@ -43,8 +43,8 @@ constexpr EdgeInfo Edges[] = {
 
 std::vector<QRgb> SideOf(int style, int column, Edge edge, int depth = 0) {
     std::vector<QRgb> pixels;
-    const int far = TileSide - 1 - depth;
-    for (int i = 0; i < TileSide; ++i) {
+    const int far = SheetPicture - 1 - depth;
+    for (int i = 0; i < SheetPicture; ++i) {
         switch (edge) {
             case Edge::Right: pixels.push_back(PixelOf(style, column, far, i)); break;
             case Edge::Bottom: pixels.push_back(PixelOf(style, column, i, far)); break;
@@ -63,11 +63,11 @@ protected:
 };
 
 TEST_P(TileStyle, SixteenTilesArePairwiseDifferent) {
-    for (int a = 0; a < TileCount; ++a)
-        for (int b = a + 1; b < TileCount; ++b) {
+    for (int a = 0; a < TileColumns; ++a)
+        for (int b = a + 1; b < TileColumns; ++b) {
             bool differ = false;
-            for (int y = 0; y < TileSide && !differ; ++y)
-                for (int x = 0; x < TileSide && !differ; ++x)
+            for (int y = 0; y < SheetPicture && !differ; ++y)
+                for (int x = 0; x < SheetPicture && !differ; ++x)
                     differ = PixelOf(style(), a, x, y) != PixelOf(style(), b, x, y);
             EXPECT_TRUE(differ) << "tiles " << a << " and " << b << " look the same";
         }
@@ -81,14 +81,14 @@ TEST_P(TileStyle, JoinBandIsCentredOnTheSide) {
 }
 
 TEST_P(TileStyle, PipeEndShowsOnASideExactlyWhenLinked) {
-    for (int tile = 1; tile < TileCount; ++tile)
+    for (int tile = 1; tile < TileColumns; ++tile)
         for (const EdgeInfo& side : Edges) {
             SCOPED_TRACE("tile " + std::to_string(tile) + ", side " + std::to_string(side.link));
             const auto bare = SideOf(style(), 0, side.edge);
             const auto here = SideOf(style(), tile, side.edge);
             const bool linked = (tile & side.link) != 0;
             bool bandDiffers = false;
-            for (int i = 0; i < TileSide; ++i) {
+            for (int i = 0; i < SheetPicture; ++i) {
                 if (!linked || !InJoin(i)) EXPECT_EQ(here[i], bare[i]) << "pixel " << i;
                 else bandDiffers = bandDiffers || here[i] != bare[i];
             }
@@ -100,10 +100,10 @@ TEST_P(TileStyle, JoinedNeighboursContinueOnePipe) {
     // The two pixels nearest the edge on both sides of a join are identical,
     // so the pipe runs on unbroken at 20 pixels and when enlarged.
     for (const EdgeInfo& side : Edges)
-        for (int a = 1; a < TileCount; ++a) {
+        for (int a = 1; a < TileColumns; ++a) {
             if (!(a & side.link)) continue;
             const int opposite = ((side.link << 2) | (side.link >> 2)) & LinkMask;
-            for (int b = 1; b < TileCount; ++b) {
+            for (int b = 1; b < TileColumns; ++b) {
                 if (!(b & opposite)) continue;
                 SCOPED_TRACE("tile " + std::to_string(a) + " joined by " + std::to_string(b));
                 const auto aOuter = SideOf(style(), a, side.edge, 0);
@@ -120,14 +120,14 @@ TEST_P(TileStyle, JoinedNeighboursContinueOnePipe) {
 }
 
 bool PicturesDiffer(int style, int columnA, int columnB) {
-    for (int y = 0; y < TileSide; ++y)
-        for (int x = 0; x < TileSide; ++x)
+    for (int y = 0; y < SheetPicture; ++y)
+        for (int x = 0; x < SheetPicture; ++x)
             if (PixelOf(style, columnA, x, y) != PixelOf(style, columnB, x, y)) return true;
     return false;
 }
 
 TEST_P(TileStyle, EmptyPlacesDifferFromEachOtherAndFromTiles) {
-    for (int tile = 0; tile < TileCount; ++tile) {
+    for (int tile = 0; tile < TileColumns; ++tile) {
         EXPECT_TRUE(PicturesDiffer(style(), tile, SlotColumn)) << "tile " << tile;
         EXPECT_TRUE(PicturesDiffer(style(), tile, BlankColumn)) << "tile " << tile;
     }
@@ -146,8 +146,8 @@ TEST(TileSheet, StylesAreInSheetOrder) {
 TEST(TileSheet, SlotIsSolidBlackWhereTheStylesSaySo) {
     for (char letter : {'A', 'B', 'C', 'D', 'E', 'F', 'J'}) {
         const int style = letter - 'A';
-        for (int y = 0; y < TileSide; ++y)
-            for (int x = 0; x < TileSide; ++x)
+        for (int y = 0; y < SheetPicture; ++y)
+            for (int x = 0; x < SheetPicture; ++x)
                 ASSERT_EQ(PixelOf(style, SlotColumn, x, y), qRgb(0, 0, 0))
                     << "style " << letter << " at (" << x << ", " << y << ")";
     }
@@ -166,7 +166,7 @@ TEST(PreviewBoard, ShowsEverySheetColumnAndASolvedNetwork) {
     const PlayArea area = PreviewPlayArea;
     auto linksAt = [&](int r, int c) {
         const bool inside = r >= area.top && r <= area.bottom && c >= area.left && c <= area.right;
-        return inside && board[r][c] < TileCount ? board[r][c] : 0;
+        return inside && board[r][c] < TileColumns ? board[r][c] : 0;
     };
     // Every pipe end in the play area meets one, and none runs out of it.
     for (int r = area.top - 1; r <= area.bottom; ++r)
