@@ -199,21 +199,18 @@ void Form1::SetTopTwips(std::int32_t twips) {
     savedTopTwips_ = twips;
 }
 
-// A position saved on a screen that is no longer there would put the window
-// out of reach; the platform's own placement is better then.
+// A position saved on a screen that is no longer there, or with the title bar
+// above the screen, would put the window out of reach; the platform's own
+// placement is better then.
 void Form1::MoveToSavedPosition() {
     if (!savedLeftTwips_ && !savedTopTwips_) return;
     const QPoint target(savedLeftTwips_ ? PixelsFromTwips(*savedLeftTwips_, twipsX_) : x(),
                         savedTopTwips_ ? PixelsFromTwips(*savedTopTwips_, twipsY_) : y());
     savedLeftTwips_.reset();
     savedTopTwips_.reset();
-    const QRect frame(target, frameGeometry().size());
-    for (const QScreen* display : QGuiApplication::screens()) {
-        if (display->availableGeometry().intersects(frame)) {
-            move(target);
-            return;
-        }
-    }
+    QList<QRect> available;
+    for (const QScreen* display : QGuiApplication::screens()) available << display->availableGeometry();
+    if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()), available)) move(target);
 }
 
 WindowParts Form1::Parts() {
@@ -258,16 +255,27 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The window is normal or minimised and nothing else: a window manager that
+// makes it full-screen or maximised anyway (a key of its own, a double-click
+// on the title) is undone at once, and the size it gave is never laid out.
+static constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
+
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // During a layout the fit is made by the layout itself.
-    if (!InLayout) FitCellSize();
+    if (!InLayout && !(windowState() & ForeignStates)) FitCellSize();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (windowState() & ForeignStates) {
+        // The window manager puts back the normal size and place it kept.
+        setWindowState(windowState() & ~ForeignStates);
+        return;
+    }
     // Minimising and restoring come as a change of state, not of size.
-    if (event->type() == QEvent::WindowStateChange) FitCellSize();
+    FitCellSize();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

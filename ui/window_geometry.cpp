@@ -51,4 +51,12 @@ void ApplyLayout(const WindowParts& p, const WindowLayout& layout, const WindowM
     p.window.resize(PixelsFromTwips(layout.InnerWidth(m), p.twipsX), PixelsFromTwips(layout.InnerHeight(m), p.twipsY));
 }
 
+bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas) {
+    const QRect topEdge(frame.left(), frame.top(), qMax(frame.width(), 1), 1);
+    for (const QRect& area : availableAreas) {
+        if (area.intersects(topEdge)) return true;
+    }
+    return false;
+}
+
 }  // namespace flumox
