@@ -270,8 +270,10 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (windowState() & ForeignStates) {
-        // The window manager puts back the normal size and place it kept.
         setWindowState(windowState() & ~ForeignStates);
+        // The window manager puts back the normal place it kept; the size is
+        // laid out again from the cell size, which the full screen never changed.
+        Relayout();
         return;
     }
     // Minimising and restoring come as a change of state, not of size.
