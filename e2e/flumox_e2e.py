@@ -13,26 +13,32 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 from xsession import Timeout, XSession, wait_for
 
-TWIPS = 15        # Xvfb's screen reads as 96 pixels per inch
-BORDER = 4        # the board view's sunken border, both sides
-BOARD_TOP = 48    # 720 twips
-PANEL = 313       # 4695 twips
+BORDER = 4        # the board view's sunken border, both sides, in pixels
 
 
-def inner_size(cell):
-    board = 16 * cell + BORDER
-    return max(board, PANEL), BOARD_TOP + board
+class Layout:
+    """The window's laid-out sizes at a screen density: the panel (4695
+    twips) and the board view's top (720 twips) in whole pixels."""
 
+    def __init__(self, twips=15):  # Xvfb's screen reads as 96 pixels per inch
+        self.twips = twips
+        self.board_top = round(720 / twips)
+        self.panel = round(4695 / twips)
 
-def cell_size_of(width, height):
-    """The cell size a window of this inner size is laid out for, or None."""
-    for cell in range(20, 41, 2):
-        if inner_size(cell) == (width, height):
-            return cell
-    return None
+    def inner_size(self, cell):
+        board = 16 * cell + BORDER
+        return max(board, self.panel), self.board_top + board
+
+    def cell_size_of(self, width, height):
+        """The cell size a window of this inner size is laid out for, or None."""
+        for cell in range(20, 41, 2):
+            if self.inner_size(cell) == (width, height):
+                return cell
+        return None
 
 
 # A 3 x 3 game whose only tile waiting outside, a straight piece (code 5,
@@ -71,9 +77,11 @@ def read_save():
 
 
 class Game:
-    def __init__(self, session, binary):
+    def __init__(self, session, binary, layout=None, env=None):
         self.session = session
-        self.process = session.spawn([binary], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.layout = layout or Layout()
+        self.process = session.spawn([binary], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                     env=env or session.env)
         self.window = wait_for("the FLUMOX window", lambda: session.window_id("FLUMOX"))
 
     def geometry(self):
@@ -83,19 +91,21 @@ class Game:
         """Waits until the window stands laid out for a cell size, and returns it."""
         def laid_out():
             left, top, width, height, state = self.geometry()
-            return state == "IsViewable" and cell_size_of(width, height)
+            return state == "IsViewable" and self.layout.cell_size_of(width, height)
         return wait_for("the window to snap to a cell size", laid_out)
 
     def board_point(self, x, y):
         left, top, width, _, _ = self.geometry()
         board_left = (width - (16 * self.settled_cell_size() + BORDER)) // 2
-        return left + board_left + BORDER // 2 + x, top + BOARD_TOP + BORDER // 2 + y
+        return left + board_left + BORDER // 2 + x, top + self.layout.board_top + BORDER // 2 + y
 
-    def cell_picture(self, row, col):
+    def cell_picture(self, row, col, cells=1):
+        """A digest of what a square of cells shows, from its top-left cell."""
         cell = self.settled_cell_size()
         left, top, width, _, _ = self.geometry()
         board_left = (width - (16 * cell + BORDER)) // 2 + BORDER // 2
-        crop = f"{cell}x{cell}+{board_left + col * cell}+{BOARD_TOP + BORDER // 2 + row * cell}"
+        edge = cell * cells
+        crop = f"{edge}x{edge}+{board_left + col * cell}+{self.layout.board_top + BORDER // 2 + row * cell}"
         shot = self.session.run(["import", "-window", self.window, "-crop", crop, "rgb:-"], text=False).stdout
         return hashlib.sha1(shot).hexdigest()
 
@@ -214,6 +224,64 @@ def finished_run(session, binary, screenshots):
     check(read_save()[5] == " 255 ", "and saves it with its result, Perfect")
 
 
+# Densities other than 96 per inch, as Qt reads them from the font DPI with
+# its own scaling off: (twips per pixel, dots per inch).
+DENSITIES = [(12, 120), (10, 144), (14, 103)]
+EVEN_CELL_SIZES = list(range(20, 41, 2))
+
+
+def density_run(session, binary, twips, dpi):
+    if os.path.exists("Flumox.dat"):
+        os.remove("Flumox.dat")
+    layout = Layout(twips)
+    env = dict(session.env, QT_ENABLE_HIGHDPI_SCALING="0", QT_FONT_DPI=str(dpi))
+    game = Game(session, binary, layout, env)
+    at = f"at {twips} twips per pixel"
+    check(game.settled_cell_size() == 20, f"{at} starts laid out for CellSize 20: inner {game.geometry()[2:4]}")
+
+    # A wheel over the height list, which has no focus: no new game.
+    board = game.cell_picture(0, 0, cells=16)
+    left, top, _, _, _ = game.geometry()
+    session.xdotool("mousemove", "--sync", left + round(1560 / twips) + 10, top + round(285 / twips) + 8)
+    session.xdotool("click", 5)
+    session.xdotool("click", 5)
+    check(game.settled_cell_size() == 20 and game.cell_picture(0, 0, cells=16) == board,
+          f"{at} a wheel over a list without the focus deals no new game")
+
+    # The player drags the frame's corner outwards, then back: every even cell
+    # size comes on the way, and at every step the window holds the whole board.
+    left, top, width, height, _ = game.geometry()
+    corner_x, corner_y = left + width + 2, top + height + 2
+    session.xdotool("mousemove", "--sync", corner_x, corner_y)
+    session.xdotool("mousedown", 1)
+    seen = []
+    for step in list(range(1, 45)) + list(range(43, -1, -1)):
+        session.xdotool("mousemove", "--sync", corner_x + 8 * step, corner_y + 8 * step)
+        seen.append(game.settled_cell_size())
+    session.xdotool("mouseup", 1)
+    peak = seen.index(max(seen))
+    check(sorted(set(seen)) == EVEN_CELL_SIZES and seen[:peak + 1] == sorted(seen[:peak + 1])
+          and seen[peak:] == sorted(seen[peak:], reverse=True),
+          f"{at} dragging the frame reaches every even CellSize and snaps at every step: {sorted(set(seen))}")
+
+    session.xdotool("windowsize", game.window, 1200, 1100)
+    wait_for("the largest board", lambda: game.settled_cell_size() == 40)
+    check(game.geometry()[2:4] == layout.inner_size(40),
+          f"{at} asking for 1200 x 1100 gives CellSize 40, inner {game.geometry()[2:4]}")
+
+    place = game.geometry()
+    game.press_keys("alt+F11")
+    time.sleep(0.5)
+    state = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout
+    wait_for("the normal window", lambda: game.geometry()[2:4] == place[2:4])
+    check("FULLSCREEN" not in state and game.settled_cell_size() == 40,
+          f"{at} full screen (Alt+F11) is undone: back to {place[2:4]}, at {game.geometry()[:2]}")
+
+    game.press_keys("Escape")
+    check(game.wait_for_exit() == 0, f"{at} Esc closes the window")
+    check(read_save()[6] == " 40 ", f"{at} the save file holds CellSize 40")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     screenshots = None
@@ -227,6 +295,8 @@ def main():
             cell = first_run(session, binary)
             second_run(session, binary, cell)
             finished_run(session, binary, screenshots)
+            for twips, dpi in DENSITIES:
+                density_run(session, binary, twips, dpi)
     return 0
 
 

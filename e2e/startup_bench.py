@@ -3,10 +3,12 @@
 under Xvfb with icewm, and its peak memory, beside the least Qt Widgets program
 that paints a window, measured in the same session, turn about.
 
-Usage: startup_bench.py BUILD/flumox BUILD/ui/bench/flumox-startup-floor [ROUNDS]
+Usage: startup_bench.py BUILD/flumox BUILD/ui/bench/flumox-startup-floor [ROUNDS] [OTHER/flumox]
 
-The floor is run bare and once more showing a line of text, to tell apart
-what fonts cost any program that shows text."""
+The floor is a window showing one line of text, and the same window with the
+game's control panel, to tell apart what the controls cost. An other build of
+the game, given last, is measured in the same run, turn about, for a before and
+after."""
 
 import os
 import select
@@ -46,9 +48,12 @@ def one_start(session, command, work):
 def main():
     game, floor = (os.path.abspath(path) for path in sys.argv[1:3])
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 9
-    commands = {"flumox": [game], "floor": [floor], "floor+text": [floor, "text"]}
+    commands = {"flumox": [game], "floor": [floor, "text"], "floor+panel": [floor, "panel"]}
+    if len(sys.argv) > 4:
+        commands["other"] = [os.path.abspath(sys.argv[4])]
     results = {name: [] for name in commands}
-    with tempfile.TemporaryDirectory(prefix="flumox-bench-") as work, XSession() as session:
+    # No window manager: what is measured is the program, not the manager's placement.
+    with tempfile.TemporaryDirectory(prefix="flumox-bench-") as work, XSession(window_manager=False) as session:
         for command in commands.values():  # once each unmeasured, to warm the file cache
             one_start(session, command, work)
         for _ in range(rounds):
@@ -68,10 +73,11 @@ def main():
     print(f"start to first painted window, median of {rounds} (min-max); peak memory (max RSS), median:")
     for name, (median, low, high, memory) in figures.items():
         print(f"  {name:11s} {median:7.1f} ms ({low:.1f}-{high:.1f})   {memory:6.1f} MB")
-    game_time, floor_time = figures["flumox"][0], figures["floor"][0]
-    print(f"  flumox / floor       {game_time / floor_time:5.2f} x     (target 1.25 x or less)")
-    print(f"  flumox / floor+text  {game_time / figures['floor+text'][0]:5.2f} x")
-    print(f"  flumox - floor       {figures['flumox'][3] - figures['floor'][3]:5.1f} MB    (target 8 MB or less)")
+    for name in [n for n in ("flumox", "other") if n in figures]:
+        for floor_name in ("floor", "floor+panel"):
+            ratio = figures[name][0] / figures[floor_name][0]
+            print(f"  {name} / {floor_name:11s} {ratio:5.2f} x" + ("   (target 1.15 x or less)" if floor_name == "floor" else ""))
+        print(f"  {name} - floor        {figures[name][3] - figures['floor'][3]:5.1f} MB    (target 4 MB or less)")
     return 0
 
 

@@ -75,8 +75,18 @@ class XSession:
                 pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
         self.processes.append(server)
         os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
+        # The server writes the number and then a newline; closing the pipe
+        # before the newline arrives kills it (it cannot write), so read the
+        # whole line.
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                break
+            number += chunk
+        number = number.decode().strip() if number.endswith(b"\n") else ""
         os.close(read_end)
         if number:
             self.env = dict(os.environ, DISPLAY=f":{number}", HOME=self.home.name)

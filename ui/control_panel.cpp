@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/caption_fit.h"
+#include "ui/drop_down_list.h"
+#include "ui/tile_style.h"
 #include "ui/twips.h"
 
 namespace flumox {
@@ -47,7 +50,7 @@ QString Tr(const char* text) {
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setObjectName(QString::fromLatin1(name));
     for (int entry = first; entry <= last; ++entry) {
         const QString text = numbered ? QString::number(entry) : QString(QChar('A' + entry));
@@ -112,8 +115,19 @@ void ControlPanel::Place(std::int16_t twipsX, std::int16_t twipsY) {
         const int width = PixelsFromTwips(place.width, twipsX);
         int height = PixelsFromTwips(place.height, twipsY);
         if (qobject_cast<QComboBox*>(control)) height = control->sizeHint().height();  // follows its font
+        if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, width);
         control->setGeometry(left, top, width, height);
     }
+}
+
+// The boxes were measured for one font; another one may draw the caption
+// wider, and then it is set smaller rather than cut off.
+void ControlPanel::FitCaption(QLabel* label, int boxWidth) {
+    QFont font = label->font();
+    const qreal points = CaptionPoints(label->text(), font, boxWidth, LabelPoints, label);
+    if (points == font.pointSizeF()) return;
+    font.setPointSizeF(points);
+    label->setFont(font);
 }
 
 QComboBox* ControlPanel::ListFor(ChoiceList list) const {

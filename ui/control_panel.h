@@ -47,6 +47,7 @@ public:
 
 private:
     void DescribeControls();
+    static void FitCaption(QLabel* label, int boxWidth);
 
     std::vector<std::pair<QWidget*, TwipsRect>> places_;
 };

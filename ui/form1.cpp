@@ -223,19 +223,16 @@ SaveValues Form1::ValuesToSave() const {
     return values;
 }
 
-// A position saved on a screen that is no longer there would put the window
-// out of reach; the platform's own placement is better then.
+// A position saved on a screen that is no longer there, or with the title bar
+// above the screen, would put the window out of reach; the platform's own
+// placement is better then.
 void Form1::MoveToSavedPosition() {
     const auto [left, top] = std::exchange(savedPosition_, {});
     if (!left && !top) return;
     const QPoint target(left ? PixelsFromTwips(*left, twipsX_) : x(), top ? PixelsFromTwips(*top, twipsY_) : y());
-    const QRect frame(target, frameGeometry().size());
-    for (const QScreen* display : QGuiApplication::screens()) {
-        if (display->availableGeometry().intersects(frame)) {
-            move(target);
-            return;
-        }
-    }
+    QList<QRect> available;
+    for (const QScreen* display : QGuiApplication::screens()) available << display->availableGeometry();
+    if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()), available)) move(target);
 }
 
 WindowParts Form1::Parts() {
@@ -280,16 +277,29 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The window is normal or minimised and nothing else: a window manager that
+// makes it full-screen or maximised anyway (a key of its own, a double-click
+// on the title) is undone at once, and the size it gave is never laid out.
+static constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
+
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // During a layout the fit is made by the layout itself.
-    if (!InLayout) FitCellSize();
+    if (!InLayout && !(windowState() & ForeignStates)) FitCellSize();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (windowState() & ForeignStates) {
+        setWindowState(windowState() & ~ForeignStates);
+        // The window manager puts back the normal place it kept; the size is
+        // laid out again from the cell size, which the full screen never changed.
+        Relayout();
+        return;
+    }
     // Minimising and restoring come as a change of state, not of size.
-    if (event->type() == QEvent::WindowStateChange) FitCellSize();
+    FitCellSize();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,9 @@
 #include "ui/sizing.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "ui/twips.h"
 
 namespace flumox {
 
@@ -34,6 +37,26 @@ std::int16_t CellSizeToFit(const WindowMeasures& m) {
     // Cells grow and shrink two pixels at a time; only a save file holds an odd size.
     const std::int32_t even = (fit + 1) / 2 * 2;
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(even, INT16_MIN, INT16_MAX));
+}
+
+PixelSize InnerPixels(const WindowLayout& layout, const WindowMeasures& m) {
+    return {PixelsFromTwips(layout.InnerWidth(m), m.twipsX), PixelsFromTwips(layout.InnerHeight(m), m.twipsY)};
+}
+
+SizeHints SnapSizeHints(const WindowMeasures& m) {
+    const PixelSize smallest = InnerPixels(LayoutFor(SmallestCellSize, m), m);
+    SizeHints hints{{smallest.width, smallest.width, 0}, {smallest.height, smallest.height, 0}};
+    for (std::int16_t cell = SmallestCellSize + 2; cell <= LargestCellSize; cell += 2) {
+        const PixelSize size = InnerPixels(LayoutFor(cell, m), m);
+        hints.across.maximum = std::max(hints.across.maximum, size.width);
+        hints.down.maximum = std::max(hints.down.maximum, size.height);
+        hints.across.increment = std::gcd(hints.across.increment, size.width - smallest.width);
+        hints.down.increment = std::gcd(hints.down.increment, size.height - smallest.height);
+    }
+    // An axis that never changes needs no step.
+    hints.across.increment = std::max(hints.across.increment, 1);
+    hints.down.increment = std::max(hints.down.increment, 1);
+    return hints;
 }
 
 }  // namespace flumox

@@ -55,6 +55,39 @@ std::int16_t ClampCellSize(std::int32_t cellSize);
 // panel is centred on the other, and the window is sized round both.
 WindowLayout LayoutFor(std::int16_t cellSize, const WindowMeasures& measures);
 
+// What the window manager is told about one axis of the window's inner area,
+// in pixels: the sizes it may offer are minimum + k x increment up to maximum.
+// The increment is the largest step that still holds every laid-out size, so
+// it is 1 (no step at all) where the panel decides the width at small cells
+// and the board at large ones.
+struct AxisHint {
+    int minimum = 0;
+    int maximum = 0;
+    int increment = 1;
+
+    bool Admits(int size) const {
+        return size >= minimum && size <= maximum && (size - minimum) % increment == 0;
+    }
+};
+
+struct SizeHints {
+    AxisHint across;
+    AxisHint down;
+};
+
+// The hints that admit the inner size of every even cell size from 20 to 40
+// and, since the step divides every gap between them, nothing a drag could
+// leave the window at that the layout would not then give it exactly.
+SizeHints SnapSizeHints(const WindowMeasures& measures);
+
+// The window's inner size for a layout, in whole pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+PixelSize InnerPixels(const WindowLayout& layout, const WindowMeasures& measures);
+
 // The cell edge for the window's inner area as it stands: the largest whole
 // pixel size at which 16 cells and the board view's border fit across and below
 // the board view's top, taking the smaller way, and an odd value raised to even.

@@ -26,20 +26,19 @@ WindowMeasures MeasureWindow(const WindowParts& p) {
 }
 
 void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
-    const WindowLayout smallest = LayoutFor(SmallestCellSize, m);
-    const WindowLayout largest = LayoutFor(LargestCellSize, m);
-    const QSize smallestInner(PixelsFromTwips(smallest.InnerWidth(m), p.twipsX),
-                              PixelsFromTwips(smallest.InnerHeight(m), p.twipsY));
-    p.window.setMinimumSize(smallestInner);
-    p.window.setMaximumSize(PixelsFromTwips(largest.InnerWidth(m), p.twipsX),
-                            PixelsFromTwips(largest.InnerHeight(m), p.twipsY));
-    const QSize step(2 * BoardSize, 2 * BoardSize);  // cells grow two pixels at a time
-    p.window.setBaseSize(smallestInner);
+    const SizeHints hints = SnapSizeHints(m);
+    const QSize minimum(hints.across.minimum, hints.down.minimum);
+    const QSize maximum(hints.across.maximum, hints.down.maximum);
+    const QSize step(hints.across.increment, hints.down.increment);
+    if (p.window.minimumSize() != minimum) p.window.setMinimumSize(minimum);
+    if (p.window.maximumSize() != maximum) p.window.setMaximumSize(maximum);
+    if (p.window.baseSize() == minimum && p.window.sizeIncrement() == step) return;
+    p.window.setBaseSize(minimum);
     p.window.setSizeIncrement(step);
     // The widget hands these two to the window system only while it has no
     // native window yet; later changes go to the window itself.
     if (QWindow* native = p.window.windowHandle()) {
-        native->setBaseSize(smallestInner);
+        native->setBaseSize(minimum);
         native->setSizeIncrement(step);
     }
 }
@@ -50,6 +49,14 @@ void ApplyLayout(const WindowParts& p, const WindowLayout& layout, const WindowM
     p.panel.move(PixelsFromTwips(layout.panelLeft, p.twipsX), p.panel.y());
     SetSnapSizeHints(p, m);
     p.window.resize(PixelsFromTwips(layout.InnerWidth(m), p.twipsX), PixelsFromTwips(layout.InnerHeight(m), p.twipsY));
+}
+
+bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas) {
+    const QRect topEdge(frame.left(), frame.top(), qMax(frame.width(), 1), 1);
+    for (const QRect& area : availableAreas) {
+        if (area.intersects(topEdge)) return true;
+    }
+    return false;
 }
 
 }  // namespace flumox

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <QList>
+#include <QRect>
+
 #include "ui/sizing.h"
 
 class QWidget;
@@ -28,5 +31,10 @@ void SetSnapSizeHints(const WindowParts& parts, const WindowMeasures& measures);
 // Places the board view and the panel for a layout and asks for the window's
 // new size; the resize this causes arrives before this returns.
 void ApplyLayout(const WindowParts& parts, const WindowLayout& layout, const WindowMeasures& measures);
+
+// Whether a window whose frame would stand at `frame` can be taken by its
+// title bar: some stretch of the frame's top edge lies on a screen's
+// available area. A frame that only reaches into a screen from above cannot.
+bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas);
 
 }  // namespace flumox

@@ -1,11 +1,14 @@
 // The floor for the start-up bench: the least a Qt Widgets program does to put
 // a painted window on the screen, reported the same way as the game. With
-// "text" it also shows one line of text, which is what loading fonts costs.
+// "text" it also shows one line of text, which is what loading fonts costs; with
+// "panel" the game's control panel, which is what the controls cost.
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/art_loading.h"
+#include "ui/control_panel.h"
 #include "ui/first_paint_report.h"
 
 namespace {
@@ -22,7 +25,9 @@ int main(int argc, char* argv[]) {
     PaintedWindow window;
     window.setWindowTitle(QStringLiteral("floor"));
     window.resize(324, 372);
-    if (argc > 1 && QByteArray(argv[1]) == "text") new QLabel(QStringLiteral("FLUMOX"), &window);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "text") new QLabel(QStringLiteral("FLUMOX"), &window);
+    if (mode == "panel") flumox::ControlPanel(&window, flumox::BaseFontFamilyInstalled()).Place(15, 15);
     flumox::ReportFirstPaint(&window);
     window.show();
     return app.exec();

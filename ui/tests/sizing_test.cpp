@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "ui/sizing.h"
@@ -136,6 +139,111 @@ TEST(Fit, ALaidOutWindowFitsItsOwnCellSize) {
             EXPECT_EQ(CellSizeToFit(after), cell);
         }
     }
+}
+
+// The window as the screen shows it at a density: every length a whole number
+// of pixels (the panel and the board view's top rounded from their twips), a
+// board view with a sunken border of 2 pixels each side, laid out for `cell`.
+WindowMeasures ShownWindow(std::int16_t twips, std::int16_t cell, PixelSize inner) {
+    WindowMeasures m;
+    m.twipsX = m.twipsY = twips;
+    m.boardInnerWidth = m.boardInnerHeight = 16 * cell;
+    m.boardOuterWidth = m.boardOuterHeight = (16 * cell + 4) * twips;
+    m.boardTop = PixelsFromTwips(720, twips) * twips;
+    m.panelWidth = PixelsFromTwips(4695, twips) * twips;
+    m.windowInnerWidth = inner.width * twips;
+    m.windowInnerHeight = inner.height * twips;
+    m.windowOuterWidth = (inner.width + 10) * twips;
+    m.windowOuterHeight = (inner.height + 29) * twips;
+    return m;
+}
+
+// Where a window of this inner size snaps to: the fit, then the layout.
+PixelSize Snap(std::int16_t twips, std::int16_t cell, PixelSize inner) {
+    const WindowMeasures m = ShownWindow(twips, cell, inner);
+    return InnerPixels(LayoutFor(CellSizeToFit(m), m), m);
+}
+
+constexpr std::int16_t Densities[] = {10, 12, 14, 15, 20};
+
+TEST(SizeHints, AdmitTheLaidOutSizeOfEveryEvenCellSizeAtEveryDensity) {
+    for (std::int16_t twips : Densities) {
+        const WindowMeasures m = ShownWindow(twips, 20, {400, 400});
+        const SizeHints hints = SnapSizeHints(m);
+        for (std::int16_t cell = 20; cell <= 40; cell += 2) {
+            SCOPED_TRACE(testing::Message() << twips << " twips, cell " << cell);
+            const PixelSize size = InnerPixels(LayoutFor(cell, m), m);
+            EXPECT_TRUE(hints.across.Admits(size.width)) << size.width;
+            EXPECT_TRUE(hints.down.Admits(size.height)) << size.height;
+            // and the window of that size stays as it is
+            EXPECT_EQ(Snap(twips, cell, size), size);
+        }
+    }
+}
+
+// Whatever size a drag of the frame leaves the window at, among those the
+// hints allow, the snap goes to a size the hints allow as well, at which the
+// window holds the whole board and nothing more; so the window manager never
+// has to round the layout's size to another one.
+TEST(SizeHints, EverySizeTheyAdmitSnapsToAnAdmittedLaidOutSize) {
+    for (std::int16_t twips : Densities) {
+        const WindowMeasures m = ShownWindow(twips, 20, {400, 400});
+        const SizeHints hints = SnapSizeHints(m);
+        std::set<int> cellSizes;
+        for (int width = hints.across.minimum; width <= hints.across.maximum; width += hints.across.increment) {
+            for (int height = hints.down.minimum; height <= hints.down.maximum; height += hints.down.increment) {
+                const PixelSize inner{width, height};
+                const WindowMeasures shown = ShownWindow(twips, 20, inner);
+                const WindowLayout layout = LayoutFor(CellSizeToFit(shown), shown);
+                const PixelSize snapped = InnerPixels(layout, shown);
+                cellSizes.insert(layout.cellSize);
+                if (hints.across.Admits(snapped.width) && hints.down.Admits(snapped.height) &&
+                    snapped.width * twips >= layout.boardWidth &&
+                    snapped.height * twips == layout.boardHeight + shown.boardTop)
+                    continue;
+                ADD_FAILURE() << twips << " twips: " << width << "x" << height << " snaps to " << snapped.width
+                              << "x" << snapped.height << " for cell " << layout.cellSize;
+                break;
+            }
+        }
+        EXPECT_EQ(cellSizes, (std::set<int>{20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40})) << twips << " twips";
+    }
+}
+
+TEST(SizeHints, StepsAreWholeCellPairsWhereTheBoardAloneDecides) {
+    struct Case {
+        std::int16_t twips;
+        AxisHint across, down;
+    };
+    // Panel 4695 twips and board top 720 twips, in pixels of each density.
+    const Case cases[] = {
+        {15, {324, 644, 32}, {372, 692, 32}},  // the board is always the wider
+        {20, {324, 644, 32}, {360, 680, 32}},
+        {12, {391, 644, 1}, {384, 704, 32}},   // the panel until 24, then the board
+        {14, {335, 644, 1}, {375, 695, 32}},
+        {10, {470, 644, 2}, {396, 716, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twips);
+        const SizeHints hints = SnapSizeHints(ShownWindow(c.twips, 20, {400, 400}));
+        EXPECT_EQ(hints.across.minimum, c.across.minimum);
+        EXPECT_EQ(hints.across.maximum, c.across.maximum);
+        EXPECT_EQ(hints.across.increment, c.across.increment);
+        EXPECT_EQ(hints.down.minimum, c.down.minimum);
+        EXPECT_EQ(hints.down.maximum, c.down.maximum);
+        EXPECT_EQ(hints.down.increment, c.down.increment);
+    }
+}
+
+TEST(SizeHints, At12TwipsTheWorkedCellSizesAreReachedByResizing) {
+    // A window asked for 1200 x 1100 pixels gets the largest size the hints
+    // allow, which snaps to 40; the sizes where the board overtakes the panel
+    // are reached on the way.
+    const SizeHints hints = SnapSizeHints(ShownWindow(12, 20, {400, 400}));
+    const PixelSize largest{std::min(1200, hints.across.maximum), std::min(1100, hints.down.maximum)};
+    EXPECT_EQ(Snap(12, 20, largest), (PixelSize{644, 704}));
+    EXPECT_EQ(Snap(12, 20, {391, 64 + 16 * 24}), (PixelSize{391, 64 + 16 * 24}));  // 24: the panel's width
+    EXPECT_EQ(Snap(12, 20, {420, 64 + 16 * 26}), (PixelSize{420, 64 + 16 * 26}));  // 26: the board's
 }
 
 TEST(Twips, PerPixelFromTheScreensDensity) {

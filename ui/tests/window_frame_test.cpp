@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QFile>
+#include <QWheelEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +15,8 @@
 #include <QWindow>
 
 #include "ui/board_widget.h"
+#include "ui/caption_fit.h"
+#include "ui/tile_style.h"
 #include "window_harness.h"
 
 using namespace flumox;
@@ -50,6 +56,15 @@ void VerifyLaidOut(Form1& window) {
     const QWidget* narrower = board.width() > panel->width() ? panel : static_cast<QWidget*>(&board);
     QVERIFY(qAbs(2 * narrower->x() + narrower->width() - window.width()) <= 1);  // centred
     QCOMPARE(board.Picture().Pixels().width(), qRound(16 * cell * board.devicePixelRatioF()));
+}
+
+// A wheel turned over a widget; true when the widget took it.
+bool TurnWheel(QWidget* over, QPoint angle) {
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(over, &event);
+    return event.isAccepted();
 }
 
 }  // namespace
@@ -282,6 +297,7 @@ private slots:
         QTest::newRow("on the screen") << " 1500 " << " 1200 " << true;
         QTest::newRow("beyond 16 bits of twips") << " 40000 " << " 1200 " << false;
         QTest::newRow("far above") << " 1500 " << "-9000000 " << false;
+        QTest::newRow("title bar above the screen") << " 1500 " << "-300 " << false;
     }
 
     void savedPositionIsUsedOnlyWhenOnAScreen() {
@@ -301,6 +317,90 @@ private slots:
         QCOMPARE(window->SelectedIndex(ChoiceList::Width), 1);  // the rest of the file was read
         QCOMPARE(window->Game().Board[6][6], CellSlot);
         QCOMPARE(window->LeftTwips(), double(window->x() * twips));
+    }
+
+    void wheelMovesOnlyAFocusedList() {
+        auto window = StartWindow();
+        auto* list = Control<QComboBox>(*window, "CmHeight");
+        Control<QWidget>(*window, "CbStart")->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        const int index = list->currentIndex();
+
+        // Without the focus: nothing chosen, nothing dealt, and the list leaves
+        // the wheel to the window (the toolkit hands an ignored wheel to the parent).
+        MarkGame(*window);
+        QVERIFY(!TurnWheel(list, QPoint(0, -120)));
+        QCOMPARE(list->currentIndex(), index);
+        QVERIFY(!GameWasDealt(*window));
+        QVERIFY(!list->hasFocus());
+
+        // With it: one entry and one new game per notch, fine wheels added up.
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        const struct {
+            QPoint angle;
+            int index;
+        } turns[] = {{{0, -120}, index + 1}, {{0, -60}, index + 1}, {{0, -60}, index + 2}, {{0, 120}, index + 1}};
+        for (const auto& turn : turns) {
+            MarkGame(*window);
+            QVERIFY(TurnWheel(list, turn.angle));
+            QCOMPARE(list->currentIndex(), turn.index);
+            QCOMPARE(GameWasDealt(*window), turn.angle.y() != -60 || turn.index == index + 2);
+        }
+    }
+
+    void fullScreenIsUndoneAtOnce_data() {
+        QTest::addColumn<int>("state");
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    }
+
+    void fullScreenIsUndoneAtOnce() {
+        QFETCH(int, state);
+        auto window = StartWindow();
+        window->resize(500, 560);
+        const std::int16_t cell = window->Game().CellSize;
+        const QRect place = window->geometry();
+        window->setWindowState(Qt::WindowStates(state));
+        QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(window->geometry(), place);
+        QCOMPARE(window->Game().CellSize, cell);
+        VerifyLaidOut(*window);
+    }
+
+    // The labels' boxes come from the twips table; where the font they were
+    // measured for and its look-alike are missing, the caption is set smaller
+    // rather than cut off.
+    void captionsFitWithoutTheirFont() {
+        const QStringList installed = QFontDatabase::families();
+        auto without = [&](std::string_view family) {
+            if (family == BaseFontFamily || family == FallbackFontFamilies[0]) return false;
+            return installed.contains(QString::fromUtf8(family.data(), qsizetype(family.size())), Qt::CaseInsensitive);
+        };
+        const std::string_view family = ChooseBaseFamily(without);
+        if (family.empty()) QSKIP("no fallback font installed");
+        QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
+        font.setBold(true);
+        const qreal box = 735.0 / 15;  // LbHeight at 96 dots per inch
+        const qreal points = CaptionPoints(QStringLiteral("&Height"), font, box, 11.25);
+        QVERIFY(points <= 11.25 && points > 6);
+        qInfo("%s: %.2f points", family.data(), points);
+        font.setPointSizeF(points);
+        QVERIFY(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Height")) <= box);
+        font.setPointSizeF(points + 0.25);
+        if (points < 11.25) QVERIFY(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Height")) > box);
+        // A caption that fits keeps the full size.
+        QCOMPARE(CaptionPoints(QStringLiteral("&Type"), QFont(font.family(), 1), 1000, 11.25), 11.25);
+    }
+
+    void everyCaptionFitsItsBox() {
+        auto window = StartWindow();
+        for (const char* name : {"Label1", "LbWidth", "LbHeight"}) {
+            auto* label = Control<QLabel>(*window, name);
+            const QString shown = label->text().remove(QLatin1Char('&'));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), name);
+            QVERIFY(label->font().pointSizeF() <= 11.25);
+        }
     }
 
 private:
