@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "ui/art_loading.h"
 #include "ui/board_status.h"
 #include "ui/board_widget.h"
+#include "ui/save_failure_dialog.h"
 #include "ui/tile_style.h"
 #include "ui/twips.h"
 
@@ -37,7 +39,7 @@ constexpr int MaxLayoutRounds = 3;
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
+    : QWidget(parent), save_(&SaveGame), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
     // Normal or minimised only: the window's size belongs to the board.
@@ -48,7 +50,9 @@ Form1::Form1(QWidget* parent)
     ConnectEvents();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    ExitSave::Disarm(game_);
+}
 
 void Form1::BuildBoardView() {
     Pict = new BoardWidget(game_, this);
@@ -92,12 +96,15 @@ void Form1::ConnectEvents() {
         AnnounceBoard();
     });
 
-    // The session ending closes the window like any other close; a quit that
-    // bypasses the window still saves.
+    // The session ending saves and closes the window, asking nothing: nobody
+    // may be left to answer. A quit that bypasses the window still saves.
 #ifndef QT_NO_SESSIONMANAGER
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        ShutDown(CloseRoute::Outside);
+        close();
+    });
 #endif
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::ShutDown);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
 }
 
 void Form1::PlaceControls() {
@@ -117,16 +124,42 @@ void Form1::StartUp() {
     RestoreGame(game_, *this, SaveFileName);
     Relayout();
     MoveToSavedPosition();
+    RememberPosition();
     AnnounceBoard();
+    ExitSave::Arm(game_, saveValues_);
 }
 
-void Form1::ShutDown() {
+void Form1::ShutDown(CloseRoute route) {
     if (shutDownDone_) return;
     shutDownDone_ = true;
     DropHeldTileForShutDown(game_, *Pict);
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
-    SaveGame(game_, *this, SaveFileName);
+    RememberPosition();
+    SaveUntilDone(route);
+    ExitSave::Disarm(game_);
+}
+
+// The window closes whatever happens here: closing is never refused. While the
+// question is on show, a lost display still saves through the exit save, and a
+// signal ends the question with one last try.
+void Form1::SaveUntilDone(CloseRoute route) {
+    std::string failure;
+    while (!save_(game_, *this, SaveFileName, &failure)) {
+        if (route == CloseRoute::Outside || endedFromOutside_) return;
+        const SaveFailureChoice choice = AskAfterFailedSave(
+            this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)), QString::fromStdString(failure));
+        if (endedFromOutside_) continue;
+        if (choice == SaveFailureChoice::CloseWithoutSaving) return;
+    }
+}
+
+void Form1::EndFromOutside() {
+    if (endedFromOutside_) return;
+    endedFromOutside_ = true;
+    // Ends a question on show, so that its own save loop makes the last try.
+    if (QWidget* question = QApplication::activeModalWidget()) question->close();
+    ShutDown(CloseRoute::Outside);
 }
 
 int Form1::SelectedIndex(ChoiceList list) const {
@@ -153,15 +186,18 @@ void Form1::RunChangeHandling(ChoiceList list) {
 }
 
 void Form1::OnStyleChosen() {
+    saveValues_.Remember(ChoiceList::Type, panel_.CmType->currentIndex());
     ApplyTileStyle();
 }
 
 void Form1::OnWidthChosen() {
+    saveValues_.Remember(ChoiceList::Width, panel_.CmWidth->currentIndex());
     game_.AreaWidth = static_cast<std::uint8_t>(panel_.CmWidth->currentData().toInt());
     NewGameNow();
 }
 
 void Form1::OnHeightChosen() {
+    saveValues_.Remember(ChoiceList::Height, panel_.CmHeight->currentIndex());
     game_.AreaHeight = static_cast<std::uint8_t>(panel_.CmHeight->currentData().toInt());
     NewGameNow();
 }
@@ -193,10 +229,18 @@ double Form1::TopTwips() const {
 
 void Form1::SetLeftTwips(std::int32_t twips) {
     savedLeftTwips_ = twips;
+    RememberPosition();
 }
 
 void Form1::SetTopTwips(std::int32_t twips) {
     savedTopTwips_ = twips;
+    RememberPosition();
+}
+
+// A minimised window's place is not where it comes back; ShutDown restores the
+// window before it saves, the exit save keeps the last normal place.
+void Form1::RememberPosition() {
+    if (!isMinimized()) saveValues_.RememberPosition(LeftTwips(), TopTwips());
 }
 
 // A position saved on a screen that is no longer there would put the window
@@ -254,7 +298,9 @@ void Form1::FitCellSize() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    ShutDown();
+    // Every close that comes here is the player's (close button, Alt+F4, END,
+    // Esc); the routes from outside have saved before they close.
+    ShutDown(CloseRoute::Player);
     event->accept();
 }
 
@@ -268,6 +314,11 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Minimising and restoring come as a change of state, not of size.
     if (event->type() == QEvent::WindowStateChange) FitCellSize();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    RememberPosition();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

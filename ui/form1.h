@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -9,11 +12,20 @@
 #include "game/random_source.h"
 #include "store/save_window.h"
 #include "ui/control_panel.h"
+#include "ui/exit_save.h"
 #include "ui/window_geometry.h"
 
 namespace flumox {
 
 class BoardWidget;
+
+// Who ends the game: the player, who can be asked what to do when the save
+// fails, or something outside (a signal, the session's end, a quit), which
+// nobody watches, so a failure goes to standard error only.
+enum class CloseRoute { Player, Outside };
+
+using SaveFunction =
+    std::function<bool(const GameState&, const SaveWindow&, const std::filesystem::path&, std::string*)>;
 
 // The game's one window: the control panel on top, the board view below, and
 // the one game that both act on. It lays itself out from the cell size alone
@@ -29,7 +41,14 @@ public:
     // the saved game (or deals the default one) and lays the window out.
     void StartUp();
     // Once, whatever closes the window: puts a carried tile back and saves.
-    void ShutDown();
+    // When the player closed it and the save fails, asks whether to try again.
+    void ShutDown(CloseRoute route = CloseRoute::Outside);
+    // A signal ended the session: saves without a question, also when a
+    // question about a failed save is on show already.
+    void EndFromOutside();
+
+    // How the game is written; tests put a failing one in.
+    void SetSaveFunction(SaveFunction save) { save_ = std::move(save); }
 
     void Relayout();
     void FitCellSize();
@@ -53,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildBoardView();
@@ -66,6 +86,8 @@ private:
     void AnnounceBoard();
     WindowParts Parts();
     void MoveToSavedPosition();
+    void RememberPosition();
+    void SaveUntilDone(CloseRoute route);
 
     GameState game_;
     EngineRandomSource random_{0};
@@ -73,6 +95,11 @@ private:
     std::int16_t twipsY_ = 15;
     bool InLayout = false;
     bool shutDownDone_ = false;
+    bool endedFromOutside_ = false;
+    SaveFunction save_;
+    // The list choices and the window's place, kept up to date for a save
+    // made when the widgets can no longer be asked.
+    WindowSnapshot saveValues_;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     std::optional<std::int32_t> savedLeftTwips_;
