@@ -35,6 +35,7 @@ def carry_a_tile(game):
 def check_tile_back(how):
     lines = read_save()
     check(lines[7][0] == "F" and lines[5] == " 1 ", f"{how}: saved with the carried tile back on its pick cell")
+    check(lines[3:5] == [" 1500 ", " 1500 "], f"{how}: and the window's place")
 
 
 def signals_save(session, binary):

@@ -316,9 +316,14 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) FitCellSize();
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
+// The frame's place also changes without a move of the window, when the window
+// manager puts its frame around it; so it is taken again after every event of
+// the window itself (its children's events, the pointer's on the board
+// included, do not come here).
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
     RememberPosition();
+    return handled;
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
