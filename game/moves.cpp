@@ -123,4 +123,26 @@ void DropHeldTileForShutDown(GameState& game, BoardView& view) {
     if (IsOnBoard(row, col) && !IsTile(game.Board[row][col])) PlaceHeldTile(game, view, row, col);
 }
 
+void PutBackHeldTile(GameState& game) {
+    if (!game.Dragging) return;
+    int row = game.PickRow;
+    int col = game.PickCol;
+    if (!IsOnBoard(row, col) || IsTile(game.Board[row][col])) {
+        // Only a state patched together outside the rules gets here; the tile
+        // must still not be lost.
+        bool found = false;
+        for (int r = 0; r < BoardSize && !found; ++r)
+            for (int c = 0; c < BoardSize && !found; ++c)
+                if (!IsTile(game.Board[r][c])) {
+                    row = r;
+                    col = c;
+                    found = true;
+                }
+        if (!found) return;
+    }
+    game.Board[row][col] = game.HeldTile;
+    game.Dragging = false;
+    if (!IsInsideArea(game, row, col) && game.HeldTile > 0 && !IsResult(game.Remain)) ++game.Remain;
+}
+
 }  // namespace flumox

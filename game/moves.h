@@ -22,4 +22,10 @@ void Judge(GameState& game, BoardView& view);
 // back on the cell it came from, so that the saved game loses no tile.
 void DropHeldTileForShutDown(GameState& game, BoardView& view);
 
+// Takes back a pick that has not been put down: the carried tile returns to the
+// cell it came from (or, should that cell have been filled, to the first empty
+// cell in scan order) and Remain counts it again. Nothing is judged or drawn,
+// so a result the pick took off stays off; the caller redraws.
+void PutBackHeldTile(GameState& game);
+
 }  // namespace flumox

@@ -13,22 +13,9 @@ constexpr int MaxSignificantDigits = 7;
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
-
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// Whether the dropped fraction digits lift the whole part by one, deciding an
-// exact half by the parity of the whole part.
-bool FractionRoundsUp(std::string_view fraction, bool wholeIsOdd) {
-    if (fraction.empty() || fraction[0] < '5') return false;
-    if (fraction[0] > '5') return true;
-    const bool aboveHalf = fraction.find_first_not_of('0', 1) != std::string_view::npos;
-    return aboveHalf || wholeIsOdd;
-}
+// Saturating just past any 32-bit magnitude keeps arbitrarily long digit
+// strings from overflowing while still failing the range test.
+constexpr std::uint64_t Saturated = std::uint64_t{1} << 32;
 
 // The digits and the decimal exponent of a float in scientific form, e.g.
 // "8571429" and 2 for 857.1429. The shortest form with up to 7 digits that
@@ -81,26 +68,65 @@ std::string Framed(bool negative, std::string_view digits) {
 }  // namespace
 
 std::optional<std::int32_t> ReadNumber(std::string_view text, NumberRange range) {
-    text = TrimSpaces(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+    NumberScanner scanner;
+    for (char c : text) {
+        scanner.Feed(c);
+        if (scanner.Failed()) return std::nullopt;
     }
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    if (!AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;
+    return scanner.Result(range);
+}
 
-    // Saturating just past any 32-bit magnitude keeps arbitrarily long digit
-    // strings from overflowing while still failing the range test.
-    constexpr std::uint64_t Saturated = std::uint64_t{1} << 32;
-    std::uint64_t magnitude = 0;
-    for (char digit : whole) magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(digit - '0'), Saturated);
-    if (FractionRoundsUp(fraction, magnitude % 2 == 1)) ++magnitude;
+void NumberScanner::Feed(char c) {
+    const bool digit = IsDigit(c);
+    switch (stage_) {
+        case Stage::LeadingSpaces:
+            if (c == ' ') return;
+            if (c == '+' || c == '-') {
+                negative_ = c == '-';
+                stage_ = Stage::Sign;
+                return;
+            }
+            [[fallthrough]];
+        case Stage::Sign:
+        case Stage::Whole:
+            if (digit) {
+                magnitude_ = std::min<std::uint64_t>(magnitude_ * 10 + static_cast<unsigned>(c - '0'), Saturated);
+                anyDigit_ = true;
+                stage_ = Stage::Whole;
+            } else if (c == '.') {
+                stage_ = Stage::Fraction;
+            } else {
+                stage_ = c == ' ' ? Stage::TrailingSpaces : Stage::Failed;
+            }
+            return;
+        case Stage::Fraction:
+            if (digit) {
+                anyDigit_ = true;
+                if (firstFractionDigit_ == 0)
+                    firstFractionDigit_ = c;
+                else if (c != '0')
+                    nonZeroAfterFirst_ = true;
+            } else {
+                stage_ = c == ' ' ? Stage::TrailingSpaces : Stage::Failed;
+            }
+            return;
+        case Stage::TrailingSpaces:
+            if (c != ' ') stage_ = Stage::Failed;
+            return;
+        case Stage::Failed:
+            return;
+    }
+}
 
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+// A fraction lifts the whole part by one above a half, and at an exact half
+// when that makes it even.
+std::optional<std::int32_t> NumberScanner::Result(NumberRange range) const {
+    if (stage_ == Stage::Failed || !anyDigit_) return std::nullopt;
+    std::uint64_t magnitude = magnitude_;
+    const bool roundsUp = firstFractionDigit_ > '5' ||
+                          (firstFractionDigit_ == '5' && (nonZeroAfterFirst_ || magnitude % 2 == 1));
+    if (roundsUp) ++magnitude;
+    const std::int64_t value = negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     if (value < range.lowest || value > range.highest) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }

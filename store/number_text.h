@@ -27,6 +27,28 @@ inline constexpr NumberRange Int32Range{std::numeric_limits<std::int32_t>::min()
 // Empty when the text is no such number or the result lies outside the range.
 std::optional<std::int32_t> ReadNumber(std::string_view text, NumberRange range = Int16Range);
 
+// ReadNumber one character at a time, in constant memory whatever the line's
+// length: of the fraction only its first digit and whether any non-zero digit
+// follows it decide the rounding, and the whole part saturates.
+class NumberScanner {
+public:
+    void Feed(char c);
+    // Whether a further character can still change the result; once the line
+    // has failed, the rest of it need not be looked at.
+    bool Failed() const { return stage_ == Stage::Failed; }
+    std::optional<std::int32_t> Result(NumberRange range = Int16Range) const;
+
+private:
+    enum class Stage { LeadingSpaces, Sign, Whole, Fraction, TrailingSpaces, Failed };
+
+    Stage stage_ = Stage::LeadingSpaces;
+    bool negative_ = false;
+    bool anyDigit_ = false;
+    std::uint64_t magnitude_ = 0;
+    char firstFractionDigit_ = 0;  // 0 while there is none
+    bool nonZeroAfterFirst_ = false;
+};
+
 // The sign position (a space, or "-" for a negative value), the digits and one
 // trailing space: 20 gives " 20 ", -1 gives "-1 ".
 std::string FormatInteger(std::int32_t value);

@@ -38,8 +38,7 @@ void AppendLine(std::string& text, std::string_view line) {
 }
 
 std::optional<std::int32_t> NextNumber(SaveLineReader& lines, NumberRange range) {
-    const auto line = lines.NextLine();
-    return line ? ReadNumber(*line, range) : std::nullopt;
+    return lines.NextNumber(range);
 }
 
 // -1 would mean "no entry chosen"; the program never writes it, and a list
@@ -51,7 +50,7 @@ bool RestoreChoice(SaveLineReader& lines, SaveWindow& window, ChoiceList list) {
 
 bool RestoreGrid(SaveLineReader& lines, Grid& grid) {
     for (auto& row : grid) {
-        const auto line = lines.NextLine();
+        const auto line = lines.NextLine(row.size());  // characters after the 16th are ignored
         const auto cells = line ? ReadBoardRow(*line) : std::nullopt;
         if (!cells) return false;
         row = *cells;

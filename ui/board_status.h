@@ -10,4 +10,42 @@ namespace flumox {
 // outside the play area, whether one is in hand, or the result.
 QString BoardStatusText(const GameState& game);
 
+// The texts of the keyboard's announcements. Rows and columns are counted
+// from 1, as a player counts them.
+
+// A cell code in words: "tile with pipes right and down", "empty slot", "empty".
+QString CellCodeText(CellCode code);
+
+// "row 3, column 5: tile with pipes right and down".
+QString CellText(const GameState& game, int row, int col);
+
+// "Carrying tile with pipe up." while a tile is carried; empty otherwise.
+QString CarriedText(const GameState& game);
+
+// "9 tiles left outside the play area." (the count of tiles to place).
+QString TilesLeftText(const GameState& game);
+
+// The cursor came to a cell: the cell, the tile carried, the tiles left.
+QString CursorText(const GameState& game, int row, int col);
+
+// What a press did, from the game before and after it, on the cell pressed:
+// "Picked up ..." (with "Result taken off." first when it was), or the cell
+// alone when nothing was lifted.
+QString PressText(const GameState& before, const GameState& after, int row, int col);
+
+// What a release did: "Put down on row 3, column 5." and the tiles left or
+// the result; "Cannot drop here: ..." when it was refused; empty when nothing
+// was carried.
+QString ReleaseText(const GameState& before, const GameState& after, int row, int col);
+
+// "Perfect!! ..." or "CLEAR!! ..."; empty while no result is on show.
+QString ResultText(const GameState& game);
+
+// "New game: play area 3 by 3. 9 tiles left outside the play area."
+QString NewGameText(const GameState& game);
+
+// After an undo or a redo: what is on the board now.
+QString UndoText(const GameState& game);
+QString RedoText(const GameState& game);
+
 }  // namespace flumox

@@ -1,12 +1,55 @@
 #include "ui/board_widget.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
 namespace flumox {
+namespace {
 
-BoardWidget::BoardWidget(const GameState& game, QWidget* parent) : QFrame(parent), picture_(game) {
+struct CursorKey {
+    int key;
+    CursorMove move;
+};
+
+constexpr CursorKey CursorKeys[] = {
+    {Qt::Key_Left, CursorMove::Left},     {Qt::Key_Right, CursorMove::Right},
+    {Qt::Key_Up, CursorMove::Up},         {Qt::Key_Down, CursorMove::Down},
+    {Qt::Key_Home, CursorMove::RowStart}, {Qt::Key_End, CursorMove::RowEnd},
+};
+
+// Letters rather than counting cells: T for the next tile still to place,
+// S for the next empty slot.
+struct JumpKey {
+    int key;
+    std::optional<CursorCell> (*next)(const GameState&, CursorCell);
+};
+
+constexpr JumpKey JumpKeys[] = {
+    {Qt::Key_T, &NextTileOutside},
+    {Qt::Key_S, &NextEmptySlot},
+};
+
+// The cursor's frame at CellSize 20: one black pixel outside two white ones,
+// so that it stands out on every tile style, light or dark; it grows with the cell.
+constexpr int FrameBlack = 1;
+constexpr int FrameWhite = 2;
+constexpr int FrameCellSize = 20;
+
+void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& color) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width), color);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width), color);
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(const GameState& game, QWidget* parent) : QFrame(parent), game_(game), picture_(game) {
     setObjectName(QStringLiteral("Pict"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -17,7 +60,8 @@ BoardWidget::BoardWidget(const GameState& game, QWidget* parent) : QFrame(parent
     setAutoFillBackground(true);
     // A tile left carried after a refused release follows the pointer with no button held.
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // By Tab only: a click must not take the focus, so Enter stays START for mouse players.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BoardWidget::FollowScreen() {
@@ -59,6 +103,83 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contents);
     painter.drawImage(QRectF(shown), pixels, source);
+    if (!hasFocus()) return;
+    const QRect cell = CursorRect();
+    if (!cell.intersects(shown)) return;
+    const int unit = std::max(1, game_.CellSize / FrameCellSize);
+    FillRing(painter, cell, FrameBlack * unit, Qt::black);
+    FillRing(painter, cell.adjusted(FrameBlack * unit, FrameBlack * unit, -FrameBlack * unit, -FrameBlack * unit),
+             FrameWhite * unit, Qt::white);
+}
+
+QRect BoardWidget::CursorRect() const {
+    const int size = game_.CellSize;
+    return QRect(contentsRect().left() + cursor_.col * size, contentsRect().top() + cursor_.row * size, size, size);
+}
+
+QPointF BoardWidget::CursorCentre() const {
+    return QPointF(CellCentrePixel(cursor_.col, game_.CellSize), CellCentrePixel(cursor_.row, game_.CellSize));
+}
+
+void BoardWidget::ShowCursorCell() {
+    update(CursorRect());
+}
+
+void BoardWidget::SetCursor(CursorCell cell) {
+    ShowCursorCell();
+    cursor_ = {std::clamp(cell.row, 0, BoardSize - 1), std::clamp(cell.col, 0, BoardSize - 1)};
+    ShowCursorCell();
+    // Where the pointer would draw a carried tile, the cursor does too.
+    emit Moved(CursorCentre());
+    emit CursorMoved(cursor_.row, cursor_.col);
+}
+
+void BoardWidget::PressOrRelease() {
+    if (!game_.Dragging) {
+        emit Pressed(CursorCentre());
+        return;
+    }
+    // The tile was last drawn where the pointer or the cursor was; it goes
+    // down where the cursor is, so show it there first, as the pointer's last
+    // move would have.
+    emit Moved(CursorCentre());
+    emit Released(CursorCentre());
+}
+
+// Keys with Ctrl or Alt, Enter and every key not used here go on to the
+// window: its shortcuts, START and END.
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    for (const CursorKey& entry : CursorKeys) {
+        if (event->key() != entry.key) continue;
+        SetCursor(MoveCursor(cursor_, entry.move));
+        return;
+    }
+    for (const JumpKey& entry : JumpKeys) {
+        if (event->key() != entry.key) continue;
+        if (const std::optional<CursorCell> next = entry.next(game_, cursor_)) SetCursor(*next);
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        // A held key repeats; one keystroke is one press or one release.
+        if (!event->isAutoRepeat()) PressOrRelease();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    ShowCursorCell();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    ShowCursorCell();
 }
 
 // The rules round positions themselves (halves to even), so they get them as

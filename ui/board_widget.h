@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include "game/board_view.h"
+#include "game/cursor.h"
 #include "ui/board_picture.h"
 
 namespace flumox {
@@ -12,6 +13,13 @@ namespace flumox {
 // coordinates of its drawing area, origin at the top-left corner of cell (0, 0),
 // as real numbers. Any button counts; while one is held the moves and the
 // release keep coming, also from outside the view.
+//
+// The keyboard reaches it by Tab only, so that a click leaves Enter meaning
+// START. While it has the focus a framed cursor cell stands in for the
+// pointer: the arrows, Home and End move it, T and S jump to the next tile
+// outside the play area and the next empty slot; each move reports Moved at
+// the cell's centre, as the pointer would. Space is a press there while no tile
+// is carried and a release while one is, so the rules treat it as the mouse.
 class BoardWidget final : public QFrame, public BoardView {
     Q_OBJECT
 
@@ -23,6 +31,8 @@ public:
     void DrawTileAt(CellCode tile, std::int16_t row, std::int16_t col) override;
 
     BoardPicture& Picture() { return picture_; }
+    CursorCell Cursor() const { return cursor_; }
+    void SetCursor(CursorCell cell);
     const BoardPicture& Picture() const { return picture_; }
 
 signals:
@@ -30,6 +40,8 @@ signals:
     void Moved(QPointF position);
     void Released(QPointF position);
     void DoubleClicked();
+    // The keyboard cursor came to a cell (after the Moved for its centre).
+    void CursorMoved(int row, int col);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,13 +49,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPointF BoardPosition(const QMouseEvent* event) const;
     void Show(const QRect& changed);
     void FollowScreen();
+    QPointF CursorCentre() const;
+    QRect CursorRect() const;
+    void ShowCursorCell();
+    void PressOrRelease();
 
+    const GameState& game_;
     BoardPicture picture_;
+    CursorCell cursor_;
 };
 
 }  // namespace flumox

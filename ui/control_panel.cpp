@@ -1,5 +1,7 @@
 #include "ui/control_panel.h"
 
+#include <iterator>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -25,6 +27,25 @@ constexpr TwipsRect CbStartPlace{2280, 120, 1095, 495};
 constexpr TwipsRect CbEndPlace{3480, 120, 1095, 495};
 
 constexpr qreal LabelPoints = 11.25;
+
+// What each style looks like, for the style list's tooltips; in list order.
+constexpr const char* StyleLooks[] = {
+    "A: chrome pipes on riveted plates",
+    "B: raised gold bars on bevelled gold blocks",
+    "C: black rods on red-brown wood panels",
+    "D: a red wire in grooves of light-grey tiles",
+    "E: yellow bars on green blocks",
+    "F: engraved channels in embossed grey panels",
+    "G: raised cyan lines on flat teal",
+    "H: carved paths in green marble",
+    "I: carved grooves in terracotta wood",
+    "J: engraved outlines on brushed brass",
+};
+static_assert(std::size(StyleLooks) == SheetRows);
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ControlPanel", text);
+}
 
 QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
     auto* list = new QComboBox(parent);
@@ -121,9 +142,14 @@ void ControlPanel::DescribeControls() {
         {CbEnd, "End", "Saves the game and closes the window."},
     };
     for (const Description& d : descriptions) {
-        d.control->setAccessibleName(QCoreApplication::translate("ControlPanel", d.name));
-        d.control->setAccessibleDescription(QCoreApplication::translate("ControlPanel", d.description));
+        d.control->setAccessibleName(Tr(d.name));
+        d.control->setAccessibleDescription(Tr(d.description));
     }
+    for (int style = 0; style < CmType->count(); ++style)
+        CmType->setItemData(style, Tr(StyleLooks[style]), Qt::ToolTipRole);
+    CmType->setToolTip(Tr("The look of the tiles"));
+    CmWidth->setToolTip(Tr("Width of the play area; a change deals a new game"));
+    CmHeight->setToolTip(Tr("Height of the play area; a change deals a new game"));
 }
 
 }  // namespace flumox

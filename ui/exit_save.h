@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game_state.h"
+#include "store/save_file.h"
 #include "store/save_window.h"
 
 namespace flumox {
@@ -39,8 +40,9 @@ private:
 class ExitSave {
 public:
     // From now on, an exit saves this game (a carried tile put back on its
-    // pick cell) with these window values.
-    static void Arm(const GameState& game, const WindowSnapshot& window);
+    // pick cell) with these window values; `found` is what start-up found in
+    // the save file, so that an unreadable one is still kept aside.
+    static void Arm(const GameState& game, const WindowSnapshot& window, RestoreOutcome& found);
     // Disarms if `game` is the game armed; another window's stays armed.
     static void Disarm(const GameState& game);
     static bool Armed();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "game/generator.h"
 #include "game/moves.h"
@@ -15,6 +16,7 @@
 #include "ui/art_loading.h"
 #include "ui/board_status.h"
 #include "ui/board_widget.h"
+#include "ui/help_window.h"
 #include "ui/save_failure_dialog.h"
 #include "ui/tile_style.h"
 #include "ui/twips.h"
@@ -39,7 +41,10 @@ constexpr int MaxLayoutRounds = 3;
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), save_(&SaveGame), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
+    : QWidget(parent),
+      save_([](const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
+               RestoreOutcome& found, std::string* failure) { return SaveGame(game, window, file, found, failure); }),
+      baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
     // Normal or minimised only: the window's size belongs to the board.
@@ -81,6 +86,7 @@ void Form1::ConnectEvents() {
     connect(panel_.CmHeight, &QComboBox::currentIndexChanged, this, &Form1::OnHeightChosen);
     connect(panel_.CbStart, &QPushButton::clicked, this, &Form1::NewGameNow);
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
 
     connect(Pict, &BoardWidget::Pressed, this, [this](QPointF at) {
         PickUp(game_, *Pict, at.x(), at.y());
@@ -107,6 +113,13 @@ void Form1::ConnectEvents() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
 }
 
+void Form1::ShowHelp() {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void Form1::PlaceControls() {
     panel_.Place(twipsX_, twipsY_);
     Pict->setGeometry(PixelsFromTwips(PictPlace.left, twipsX_), PixelsFromTwips(PictPlace.top, twipsY_),
@@ -121,12 +134,12 @@ void Form1::StartUp() {
     PlaceControls();
     game_.CellSize = SmallestCellSize;
     random_.Seed(ClockSeed());
-    RestoreGame(game_, *this, SaveFileName);
+    restored_ = RestoreGame(game_, *this, SaveFileName);
     Relayout();
     MoveToSavedPosition();
     RememberPosition();
     AnnounceBoard();
-    ExitSave::Arm(game_, saveValues_);
+    ExitSave::Arm(game_, saveValues_, restored_);
 }
 
 void Form1::ShutDown(CloseRoute route) {
@@ -145,7 +158,7 @@ void Form1::ShutDown(CloseRoute route) {
 // signal ends the question with one last try.
 void Form1::SaveUntilDone(CloseRoute route) {
     std::string failure;
-    while (!save_(game_, *this, SaveFileName, &failure)) {
+    while (!save_(game_, *this, SaveFileName, restored_, &failure)) {
         if (route == CloseRoute::Outside || endedFromOutside_) return;
         const SaveFailureChoice choice = AskAfterFailedSave(
             this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)), QString::fromStdString(failure));

@@ -10,6 +10,7 @@
 
 #include "game/game_state.h"
 #include "game/random_source.h"
+#include "store/save_file.h"
 #include "store/save_window.h"
 #include "ui/control_panel.h"
 #include "ui/exit_save.h"
@@ -18,14 +19,15 @@
 namespace flumox {
 
 class BoardWidget;
+class HelpWindow;
 
 // Who ends the game: the player, who can be asked what to do when the save
 // fails, or something outside (a signal, the session's end, a quit), which
 // nobody watches, so a failure goes to standard error only.
 enum class CloseRoute { Player, Outside };
 
-using SaveFunction =
-    std::function<bool(const GameState&, const SaveWindow&, const std::filesystem::path&, std::string*)>;
+using SaveFunction = std::function<bool(const GameState&, const SaveWindow&, const std::filesystem::path&,
+                                        RestoreOutcome&, std::string*)>;
 
 // The game's one window: the control panel on top, the board view below, and
 // the one game that both act on. It lays itself out from the cell size alone
@@ -84,6 +86,7 @@ private:
     void OnHeightChosen();
     void NewGameNow();
     void AnnounceBoard();
+    void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();
     void RememberPosition();
@@ -95,6 +98,9 @@ private:
     std::int16_t twipsY_ = 15;
     bool InLayout = false;
     bool shutDownDone_ = false;
+    // What start-up found in the save file: an unreadable one is kept aside
+    // before the first save replaces it.
+    RestoreOutcome restored_ = RestoreOutcome::Missing;
     bool endedFromOutside_ = false;
     SaveFunction save_;
     // The list choices and the window's place, kept up to date for a save
@@ -108,6 +114,7 @@ private:
     QString baseFamily_;
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
+    HelpWindow* help_ = nullptr;  // made on first use
 };
 
 }  // namespace flumox

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "game/cursor.h"
 #include "game/generator.h"
+#include "game/history.h"
 #include "game/moves.h"
 
 namespace flumox {
@@ -55,6 +57,43 @@ void BM_DragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragStep);
+
+// One undo and one redo of a move in an 8 x 8 game, each restoring a snapshot;
+// the figure is per pair.
+void BM_UndoRedoStep(benchmark::State& state) {
+    GameState game = Sized(8);
+    EngineRandomSource random(4);
+    NullBoardView view;
+    NewGame(game, random, view);
+    UndoHistory history;
+    for (int row = 0; row < BoardSize && !history.CanUndo(); ++row)
+        for (int col = 0; col < BoardSize && !history.CanUndo(); ++col)
+            if (IsTile(game.Board[row][col]) && !IsInsideArea(game, row, col)) {
+                history.PickUp(game, view, col * 20 + 10, row * 20 + 10);
+                history.Drop(game, view, game.AreaLeft * 20 + 10, game.AreaTop * 20 + 10);
+            }
+    for (auto _ : state) {
+        history.Undo(game, view);
+        history.Redo(game, view);
+        benchmark::DoNotOptimize(game.Board);
+    }
+}
+BENCHMARK(BM_UndoRedoStep);
+
+// An arrow step and a jump to the next tile outside, as one keystroke each.
+void BM_CursorStep(benchmark::State& state) {
+    GameState game = Sized(8);
+    EngineRandomSource random(5);
+    NullBoardView view;
+    NewGame(game, random, view);
+    CursorCell cursor;
+    for (auto _ : state) {
+        cursor = MoveCursor(cursor, CursorMove::Right);
+        cursor = NextTileOutside(game, cursor).value_or(cursor);
+        benchmark::DoNotOptimize(cursor);
+    }
+}
+BENCHMARK(BM_CursorStep);
 
 }  // namespace
 }  // namespace flumox

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "game/random_source.h"
 #include "store/save_text.h"
@@ -33,6 +34,21 @@ struct Restored {
 };
 
 }  // namespace
+
+// What an input reads as, for comparing runs of the corpus: whether it was
+// restored whole, and a digest of everything the save would hold afterwards
+// (the fallback's game is dealt from a fixed seed, so it is comparable too).
+std::string DescribeRestore(std::string_view bytes) {
+    const Restored restored{std::string(bytes)};
+    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char byte : flumox::FormatSave(restored.game, restored.window)) {
+        digest ^= byte;
+        digest *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    return std::string(restored.complete ? "restored " : "fallback ") + hex;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Restored first(std::string(reinterpret_cast<const char*>(data), size));

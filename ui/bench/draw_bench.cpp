@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "game/moves.h"
 #include "ui/board_widget.h"
@@ -61,6 +62,31 @@ void DragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(DragStep);
+
+// An arrow key on the focused board while a tile is carried: the cursor's
+// frame moves, DragTo redraws two cells, and the paint shows it.
+void CursorStep(benchmark::State& state) {
+    Window window;
+    flumox::GameState& game = window.form.Game();
+    flumox::BoardWidget& board = window.form.View();
+    // The window routes the board's Moved to DragTo, as for the pointer.
+    window.form.activateWindow();
+    board.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (!board.hasFocus()) state.SkipWithError("the board did not get the focus");
+    int from = 0;
+    while (!flumox::IsTile(game.Board[from / 16][from % 16])) ++from;
+    const int size = game.CellSize;
+    flumox::PickUp(game, board, (from % 16) * size + 5, (from / 16) * size + 5);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    int step = 0;
+    for (auto _ : state) {
+        QCoreApplication::sendEvent(&board, ++step % 16 == 0 ? &home : &right);
+        ShowPending();
+    }
+}
+BENCHMARK(CursorStep);
 
 // What the player's drag of the window's border costs per size step:
 // FitCellSize, Relayout and DrawBoard, and the paint that shows it.

@@ -1,6 +1,8 @@
 // The window around the board: the lists, the keys, closing, the sizing and
 // the saved position.
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -135,14 +137,41 @@ private slots:
         }
     }
 
+    // The board comes last, after the panel, and a further Tab leaves it again.
     void tabGoesThroughThePanelInOrder() {
         auto window = StartWindow();
-        const char* order[] = {"CmType", "CmWidth", "CmHeight", "CbStart", "CbEnd", "CmType"};
+        const char* order[] = {"CmType", "CmWidth", "CmHeight", "CbStart", "CbEnd", "Pict", "CmType"};
         Control<QWidget>(*window, order[0])->setFocus();
         for (std::size_t step = 1; step < std::size(order); ++step) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(order[step]));
         }
+    }
+
+    // F1 shows the help beside the game; Esc there closes the help, not the game.
+    void f1ShowsHowToPlayAndEscClosesOnlyIt() {
+        auto window = StartWindow();
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        auto* help = window->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->isModal());
+        QVERIFY(help->findChild<QLabel*>(QStringLiteral("HelpText"))->text().contains(QStringLiteral("Ctrl+Z")));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(window->isVisible());
+        QVERIFY(!QFile::exists(scratch_->SaveFilePath()));  // the game was not closed, so nothing was saved
+    }
+
+    void listsExplainThemselvesInTooltips() {
+        auto window = StartWindow();
+        auto* styles = Control<QComboBox>(*window, "CmType");
+        for (int style = 0; style < styles->count(); ++style) {
+            const QString tip = styles->itemData(style, Qt::ToolTipRole).toString();
+            QVERIFY2(tip.startsWith(styles->itemText(style) + QStringLiteral(": ")), qPrintable(tip));
+        }
+        for (const char* list : {"CmWidth", "CmHeight"})
+            QVERIFY(Control<QComboBox>(*window, list)->toolTip().contains(QStringLiteral("new game")));
     }
 
     void closingSavesOnceWhateverAsksAgain() {

@@ -39,12 +39,12 @@ struct FlakySave {
     int calls = 0;
     SaveFunction Function() {
         return [this](const GameState& game, const SaveWindow& window, const std::filesystem::path& file,
-                      std::string* failure) {
+                      RestoreOutcome& found, std::string* failure) {
             if (calls++ < failures) {
                 *failure = Reason.toStdString();
                 return false;
             }
-            return SaveGame(game, window, file, failure);
+            return SaveGame(game, window, file, found, failure);
         };
     }
 };

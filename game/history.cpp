@@ -1,0 +1,130 @@
+#include "game/history.h"
+
+#include <algorithm>
+
+#include "game/generator.h"
+#include "game/moves.h"
+#include "game/pixel.h"
+
+namespace flumox {
+
+GameSnapshot TakeSnapshot(const GameState& game) {
+    GameState settled = game;
+    PutBackHeldTile(settled);
+    GameSnapshot snapshot;
+    snapshot.Board = settled.Board;
+    snapshot.Answer = settled.Answer;
+    snapshot.Remain = settled.Remain;
+    snapshot.AreaWidth = settled.AreaWidth;
+    snapshot.AreaHeight = settled.AreaHeight;
+    snapshot.AreaLeft = settled.AreaLeft;
+    snapshot.AreaRight = settled.AreaRight;
+    snapshot.AreaTop = settled.AreaTop;
+    snapshot.AreaBottom = settled.AreaBottom;
+    return snapshot;
+}
+
+void RestoreSnapshot(GameState& game, const GameSnapshot& snapshot) {
+    game.Board = snapshot.Board;
+    game.Answer = snapshot.Answer;
+    game.Remain = snapshot.Remain;
+    game.AreaWidth = snapshot.AreaWidth;
+    game.AreaHeight = snapshot.AreaHeight;
+    game.AreaLeft = snapshot.AreaLeft;
+    game.AreaRight = snapshot.AreaRight;
+    game.AreaTop = snapshot.AreaTop;
+    game.AreaBottom = snapshot.AreaBottom;
+    game.Dragging = false;
+}
+
+bool CompletedMove(const GameState& game, bool wasDragging, int row, int col) {
+    return wasDragging && !game.Dragging && (row != game.PickRow || col != game.PickCol);
+}
+
+UndoHistory::UndoHistory(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+void UndoHistory::Record(const GameSnapshot& before, const GameSnapshot& after) {
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+    steps_.push_back({before, after});
+    if (steps_.size() > capacity_) steps_.pop_front();
+    done_ = steps_.size();
+}
+
+GameSnapshot UndoHistory::Before(const GameState& game) const {
+    return game.Dragging && pick_ ? *pick_ : TakeSnapshot(game);
+}
+
+void UndoHistory::Clear() {
+    steps_.clear();
+    done_ = 0;
+    pick_.reset();
+}
+
+bool UndoHistory::CancelCarry(GameState& game) {
+    if (!game.Dragging) {
+        pick_.reset();
+        return false;
+    }
+    // The game at the press brings back a result that the pick took off.
+    if (pick_)
+        RestoreSnapshot(game, *pick_);
+    else
+        PutBackHeldTile(game);
+    pick_.reset();
+    return true;
+}
+
+std::optional<AreaSizes> UndoHistory::Undo(GameState& game, BoardView& view) {
+    const bool cancelled = CancelCarry(game);
+    if (CanUndo()) RestoreSnapshot(game, steps_[--done_].before);
+    else if (!cancelled) return std::nullopt;
+    view.DrawBoard();
+    return AreaSizes{game.AreaWidth, game.AreaHeight};
+}
+
+std::optional<AreaSizes> UndoHistory::Redo(GameState& game, BoardView& view) {
+    const bool cancelled = CancelCarry(game);
+    if (CanRedo()) RestoreSnapshot(game, steps_[done_++].after);
+    else if (!cancelled) return std::nullopt;
+    view.DrawBoard();
+    return AreaSizes{game.AreaWidth, game.AreaHeight};
+}
+
+void UndoHistory::PickUp(GameState& game, BoardView& view, double x, double y) {
+    if (game.Dragging) {
+        flumox::PickUp(game, view, x, y);  // ignored by the rules; the carry's "before" stays
+        return;
+    }
+    GameSnapshot before = TakeSnapshot(game);
+    flumox::PickUp(game, view, x, y);
+    if (game.Dragging) pick_ = std::move(before);
+}
+
+void UndoHistory::Drop(GameState& game, BoardView& view, double x, double y) {
+    const bool wasDragging = game.Dragging;
+    flumox::Drop(game, view, x, y);
+    if (!wasDragging || game.Dragging) return;  // nothing carried, or the drop was refused
+    if (pick_ && CompletedMove(game, wasDragging, CellFromPixel(y, game.CellSize), CellFromPixel(x, game.CellSize)))
+        Record(*pick_, TakeSnapshot(game));
+    pick_.reset();
+}
+
+void UndoHistory::NewGame(GameState& game, RandomSource& random, BoardView& view, std::uint8_t width,
+                          std::uint8_t height) {
+    const GameSnapshot before = Before(game);
+    pick_.reset();
+    game.AreaWidth = width;
+    game.AreaHeight = height;
+    flumox::NewGame(game, random, view);
+    Record(before, TakeSnapshot(game));
+}
+
+void UndoHistory::RestartIfFinished(GameState& game, RandomSource& random, BoardView& view) {
+    const GameSnapshot before = Before(game);
+    const bool wasResult = IsResult(game.Remain);
+    flumox::RestartIfFinished(game, random, view);
+    // Only a finished game deals anew, and a new game shows no result.
+    if (wasResult && !IsResult(game.Remain)) Record(before, TakeSnapshot(game));
+}
+
+}  // namespace flumox

@@ -1,0 +1,78 @@
+#include "store/save_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <streambuf>
+
+namespace flumox {
+
+// Reads a file descriptor through a fixed buffer, closing it at the end.
+class SaveSource::Buffer : public std::streambuf {
+public:
+    explicit Buffer(int fd) : fd_(fd) { setg(bytes_.data(), bytes_.data(), bytes_.data()); }
+    ~Buffer() override { ::close(fd_); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        ssize_t got = 0;
+        do {
+            got = ::read(fd_, bytes_.data(), bytes_.size());
+        } while (got < 0 && errno == EINTR);
+        // A read error ends the file there; the reader then falls back.
+        if (got <= 0) return traits_type::eof();
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    int fd_;
+    std::array<char, 4096> bytes_{};
+};
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+}  // namespace
+
+SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_unique<std::istream>(nullptr)) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        state_ = missing ? SaveSourceState::Missing : SaveSourceState::CannotOpen;
+        if (!missing) failure_ = std::string("cannot open it: ") + std::strerror(errno);
+        return;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        state_ = SaveSourceState::NotRegular;
+        failure_ = std::string("it is ") + KindOf(status.st_mode);
+        ::close(fd);
+        return;
+    }
+    // A regular file never blocks; the flag was only for the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    state_ = SaveSourceState::Opened;
+    buffer_ = std::make_unique<Buffer>(fd);
+    stream_->rdbuf(buffer_.get());  // clears the state a stream without a buffer has
+}
+
+SaveSource::~SaveSource() = default;
+
+std::istream& SaveSource::Stream() { return *stream_; }
+
+}  // namespace flumox

@@ -1,0 +1,72 @@
+#include "ui/help_window.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace flumox {
+namespace {
+
+struct KeyHelp {
+    const char* keys;
+    const char* effect;
+};
+
+// What the keys do, in the order a newcomer needs them.
+constexpr KeyHelp Keys[] = {
+    {"Tab", "moves through the lists, START, END and the board"},
+    {"Arrow keys, Home, End", "move the board's cursor (while the board has the focus)"},
+    {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
+    {"T", "jumps to the next tile outside the play area"},
+    {"S", "jumps to the next empty slot of the play area"},
+    {"Ctrl+Z", "takes back the last move or new game"},
+    {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
+    {"Enter, Alt+S", "deals a new game (START)"},
+    {"Esc, Alt+E", "saves the game and closes the window (END)"},
+    {"Alt+T, Alt+W, Alt+H", "go to the style, width and height lists"},
+    {"F1", "shows this window"},
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("HelpWindow", text);
+}
+
+QString HelpText() {
+    QString keys;
+    for (const KeyHelp& key : Keys)
+        keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(Tr(key.keys), Tr(key.effect));
+    return Tr("<h3>How to play</h3>"
+              "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
+              "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
+              "and no pipe leads out of the area. Tiles without any pipe need not be placed.</p>"
+              "<p><b>Perfect!!</b> you found the layout that was built. <b>CLEAR!!</b> another layout in which "
+              "every pipe fits. Pick up any tile to play on, or double-click the board for a new game.</p>"
+              "<p><b>Mouse:</b> press any button on a tile, move, and release over an empty slot of the play area "
+              "or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. "
+              "Drag the window's border to make the board larger or smaller.</p>"
+              "<p><b>Type</b> chooses the look of the tiles; <b>Width</b> and <b>Height</b> the size of the play "
+              "area, and a change deals a new game.</p>") +
+           QStringLiteral("<table>") + keys + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(Tr("How to play"));
+    setModal(false);
+    auto* text = new QLabel(HelpText(), this);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
+}
+
+}  // namespace flumox
