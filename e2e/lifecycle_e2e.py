@@ -50,15 +50,15 @@ def signals_save(session, binary):
         check_tile_back(name)
 
 
-def lost_display_saves(binary):
+def lost_display_saves(session, binary):
+    """Ends the session's X server: the last step in it."""
     write_save(save_file_lines())
-    with XSession() as session:
-        game = Game(session, binary)
-        carry_a_tile(game)
-        server = session.processes[0]
-        server.terminate()  # closes every client connection, as a crash of the server would
-        server.wait()
-        game.wait_for_exit()
+    game = Game(session, binary)
+    carry_a_tile(game)
+    server = session.processes[0]
+    server.terminate()  # closes every client connection, as a crash of the server would
+    server.wait()
+    game.wait_for_exit()
     check_tile_back("the X server gone")
 
 
@@ -156,8 +156,8 @@ def main():
             signals_save(session, binary)
             one_game_per_folder(session, binary, elsewhere)
             failed_save_asks(session, binary, read_only)
-        os.chdir(playing)
-        lost_display_saves(binary)
+            os.chdir(playing)
+            lost_display_saves(session, binary)
         os.chmod(read_only, 0o755)
         shutil.rmtree(read_only, ignore_errors=True)
     return 0
