@@ -1,12 +1,29 @@
 #include <QApplication>
+#include <QDir>
 
 #include "ui/board_widget.h"
 #include "ui/first_paint_report.h"
 #include "ui/form1.h"
+#include "ui/signal_relay.h"
+#include "ui/single_instance.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A log-off or shutdown ends the game like its close button, once.
+    flumox::SignalRelay relay;
+
+    // One game per folder: a second start would open a window whose save,
+    // made last, undoes the first one's.
+    flumox::SingleInstance instance(flumox::InstanceServerName(QDir::currentPath()));
+    if (instance.ClaimFolder() == flumox::SingleInstance::Claim::HandedOver) return 0;
+
     flumox::Form1 window;
+    QObject::connect(&relay, &flumox::SignalRelay::Received, &window, [&window] {
+        window.EndFromOutside();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&instance, &flumox::SingleInstance::RaiseRequested, &window,
+                     [&window] { flumox::BringToFront(window); });
     window.StartUp();
     flumox::ReportFirstPaint(&window.View());
     window.show();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "ui/board_status.h"
 #include "ui/board_widget.h"
 #include "ui/help_window.h"
+#include "ui/save_failure_dialog.h"
 #include "ui/tile_style.h"
 #include "ui/twips.h"
 
@@ -42,7 +44,10 @@ constexpr int MaxLayoutRounds = 3;
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
+    : QWidget(parent),
+      save_([](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
+               std::string* failure) { return SaveGame(values, file, found, failure); }),
+      baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
     // Normal or minimised only: the window's size belongs to the board.
@@ -53,7 +58,9 @@ Form1::Form1(QWidget* parent)
     ConnectEvents();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    ExitSave::Disarm(game_);
+}
 
 void Form1::BuildBoardView() {
     Pict = new BoardWidget(game_, this);
@@ -98,12 +105,15 @@ void Form1::ConnectEvents() {
         AnnounceBoard();
     });
 
-    // The session ending closes the window like any other close; a quit that
-    // bypasses the window still saves.
+    // The session ending saves and closes the window, asking nothing: nobody
+    // may be left to answer. A quit that bypasses the window still saves.
 #ifndef QT_NO_SESSIONMANAGER
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { close(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        ShutDown(CloseRoute::Outside);
+        close();
+    });
 #endif
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::ShutDown);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
 }
 
 void Form1::ShowHelp() {
@@ -130,16 +140,42 @@ void Form1::StartUp() {
     ApplySavedGame(RestoreGame(SaveFileName, &restored_), game_, choices_, savedPosition_);
     Relayout();
     MoveToSavedPosition();
+    RememberPosition();
     AnnounceBoard();
+    ExitSave::Arm(game_, choices_, place_, restored_);
 }
 
-void Form1::ShutDown() {
+void Form1::ShutDown(CloseRoute route) {
     if (shutDownDone_) return;
     shutDownDone_ = true;
     DropHeldTileForShutDown(game_, *Pict);
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
-    SaveGame(ValuesToSave(), SaveFileName, restored_);
+    RememberPosition();
+    SaveUntilDone(route);
+    ExitSave::Disarm(game_);
+}
+
+// The window closes whatever happens here: closing is never refused. While the
+// question is on show, a lost display still saves through the exit save, and a
+// signal ends the question with one last try.
+void Form1::SaveUntilDone(CloseRoute route) {
+    std::string failure;
+    while (!save_(ValuesToSave(), SaveFileName, restored_, &failure)) {
+        if (route == CloseRoute::Outside || endedFromOutside_) return;
+        const SaveFailureChoice choice = AskAfterFailedSave(
+            this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)), QString::fromStdString(failure));
+        if (endedFromOutside_) continue;
+        if (choice == SaveFailureChoice::CloseWithoutSaving) return;
+    }
+}
+
+void Form1::EndFromOutside() {
+    if (endedFromOutside_) return;
+    endedFromOutside_ = true;
+    // Ends a question on show, so that its own save loop makes the last try.
+    if (QWidget* question = QApplication::activeModalWidget()) question->close();
+    ShutDown(CloseRoute::Outside);
 }
 
 int Form1::SelectedIndex(ChoiceList list) const {
@@ -215,6 +251,12 @@ double Form1::TopTwips() const {
     return saved ? *saved : static_cast<double>(y()) * twipsY_;
 }
 
+// A minimised window's place is not where it comes back; ShutDown restores the
+// window before it saves, the exit save keeps the last normal place.
+void Form1::RememberPosition() {
+    if (!isMinimized()) place_ = {LeftTwips(), TopTwips()};
+}
+
 SaveValues Form1::ValuesToSave() const {
     SaveValues values = SaveValuesOf(game_);
     values.choices = choices_.Selected();
@@ -273,7 +315,9 @@ void Form1::FitCellSize() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    ShutDown();
+    // Every close that comes here is the player's (close button, Alt+F4, END,
+    // Esc); the routes from outside have saved before they close.
+    ShutDown(CloseRoute::Player);
     event->accept();
 }
 
@@ -300,6 +344,16 @@ void Form1::changeEvent(QEvent* event) {
     }
     // Minimising and restoring come as a change of state, not of size.
     FitCellSize();
+}
+
+// The frame's place also changes without a move of the window, when the window
+// manager puts its frame around it; so it is taken again after every event of
+// the window itself (its children's events, the pointer's on the board
+// included, do not come here).
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    RememberPosition();
+    return handled;
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

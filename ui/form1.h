@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -10,6 +13,7 @@
 #include "store/save_file.h"
 #include "ui/apply_save.h"
 #include "ui/control_panel.h"
+#include "ui/exit_save.h"
 #include "ui/game_choices.h"
 #include "ui/window_geometry.h"
 
@@ -17,6 +21,14 @@ namespace flumox {
 
 class BoardWidget;
 class HelpWindow;
+
+// Who ends the game: the player, who can be asked what to do when the save
+// fails, or something outside (a signal, the session's end, a quit), which
+// nobody watches, so a failure goes to standard error only.
+enum class CloseRoute { Player, Outside };
+
+using SaveFunction =
+    std::function<bool(const SaveValues&, const std::filesystem::path&, RestoreOutcome&, std::string*)>;
 
 // The game's one window: the control panel on top, the board view below, and
 // the one game that both act on. It lays itself out from the cell size alone
@@ -32,7 +44,14 @@ public:
     // the saved game (or deals the default one) and lays the window out.
     void StartUp();
     // Once, whatever closes the window: puts a carried tile back and saves.
-    void ShutDown();
+    // When the player closed it and the save fails, asks whether to try again.
+    void ShutDown(CloseRoute route = CloseRoute::Outside);
+    // A signal ended the session: saves without a question, also when a
+    // question about a failed save is on show already.
+    void EndFromOutside();
+
+    // How the game is written; tests put a failing one in.
+    void SetSaveFunction(SaveFunction save) { save_ = std::move(save); }
 
     void Relayout();
     void FitCellSize();
@@ -56,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildBoardView();
@@ -71,6 +91,8 @@ private:
     WindowParts Parts();
     void MoveToSavedPosition();
     SaveValues ValuesToSave() const;
+    void RememberPosition();
+    void SaveUntilDone(CloseRoute route);
 
     GameState game_;
     EngineRandomSource random_{0};
@@ -81,6 +103,11 @@ private:
     // What start-up found in the save file: an unreadable one is kept aside
     // before the first save replaces it.
     RestoreOutcome restored_ = RestoreOutcome::Missing;
+    bool endedFromOutside_ = false;
+    SaveFunction save_;
+    // The window's place, kept up to date for a save made when the widgets
+    // can no longer be asked; the choices are plain values already.
+    WindowPlace place_;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;

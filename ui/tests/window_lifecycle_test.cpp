@@ -1,0 +1,303 @@
+// How the window ends: which closes may ask about a failed save and what the
+// two answers do, the save made at exit() from plain values, signals relayed
+// to the event loop, and one game per folder.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <deque>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "store/save_file.h"
+#include "ui/exit_save.h"
+#include "ui/signal_relay.h"
+#include "ui/single_instance.h"
+#include "window_harness.h"
+
+using namespace flumox;
+using namespace flumox::testing;
+
+namespace {
+
+const QString Reason = QStringLiteral("the disk is on fire");
+
+// A save that fails its first `failures` calls, then writes for real.
+struct FlakySave {
+    int failures = 0;
+    int calls = 0;
+    SaveFunction Function() {
+        return [this](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
+                      std::string* failure) {
+            if (calls++ < failures) {
+                *failure = Reason.toStdString();
+                return false;
+            }
+            return SaveGame(values, file, found, failure);
+        };
+    }
+};
+
+// Answers every failed-save message as it comes up, in turn, and records what
+// each one said.
+class Answerer : public QObject {
+public:
+    explicit Answerer(QStringList answers) : answers_(std::move(answers)) {
+        connect(&timer_, &QTimer::timeout, this, &Answerer::Poll);
+        timer_.start(5);
+    }
+    int seen = 0;
+    QStringList texts;
+    QStringList buttons;
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // Each message is a new box, possibly at the address of the last one.
+        if (!box || box->property("answered").toBool() || answers_.isEmpty()) return;
+        box->setProperty("answered", true);
+        ++seen;
+        texts << box->text() + QLatin1Char('\n') + box->informativeText();
+        for (QAbstractButton* button : box->buttons()) buttons << button->objectName() + QLatin1Char('=') + button->text();
+        QVERIFY(box->objectName() == QLatin1String("SaveFailureDialog"));
+        QVERIFY(box->icon() == QMessageBox::Warning);
+        const QString answer = answers_.takeFirst();
+        if (answer == QLatin1String("Esc")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->findChild<QPushButton*>(answer)->click();
+        }
+    }
+
+    QStringList answers_;
+    QTimer timer_;
+};
+
+// Closes the window the way a route does.
+void CloseBy(Form1& window, const QString& route) {
+    if (route == QLatin1String("close button")) {
+        window.close();
+    } else if (route == QLatin1String("END")) {
+        window.findChild<QPushButton*>(QStringLiteral("CbEnd"))->click();
+    } else if (route == QLatin1String("Esc")) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    } else if (route == QLatin1String("quit")) {
+        QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    } else if (route == QLatin1String("signal")) {
+        window.EndFromOutside();
+    }
+}
+
+// Picks up the first scripted tile and leaves it in the hand.
+void CarryATile(Form1& window) {
+    ScriptGame(window);
+    QWindow* native = window.windowHandle();
+    QTest::mousePress(native, Qt::LeftButton, {}, CellCentre(window, 0, 6));
+    QTest::mouseMove(native, CellCentre(window, 7, 7));
+    QTest::mouseRelease(native, Qt::LeftButton, {}, CellCentre(window, 0, 8));  // on a tile: still carried
+    QVERIFY(window.Game().Dragging);
+}
+
+QByteArray SaveFileBytes() {
+    QFile file(QStringLiteral("Flumox.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class WindowLifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { scratch_ = std::make_unique<ScratchDirectory>(); }
+    void cleanup() { scratch_.reset(); }
+
+    void onlyThePlayersClosesAsk_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("close button") << "close button" << true;
+        QTest::newRow("END") << "END" << true;
+        QTest::newRow("Esc") << "Esc" << true;
+        QTest::newRow("quit") << "quit" << false;
+        QTest::newRow("signal") << "signal" << false;
+    }
+
+    void onlyThePlayersClosesAsk() {
+        QFETCH(QString, route);
+        QFETCH(bool, asks);
+        auto window = StartWindow();
+        FlakySave save{1};
+        window->SetSaveFunction(save.Function());
+        Answerer answerer({QStringLiteral("TryAgain")});
+        CloseBy(*window, route);
+        QTRY_COMPARE(save.calls, asks ? 2 : 1);
+        QCOMPARE(answerer.seen, asks ? 1 : 0);
+        QCOMPARE(SaveFileBytes().isEmpty(), !asks);
+        QVERIFY(!ExitSave::Armed());
+    }
+
+    void answersToAFailedSave_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("close without saving") << 99 << QStringList{"CloseWithoutSaving"} << 1 << false;
+        QTest::newRow("Esc closes without saving") << 99 << QStringList{"Esc"} << 1 << false;
+        QTest::newRow("try again, saved") << 1 << QStringList{"TryAgain"} << 2 << true;
+        QTest::newRow("try again fails, asked again")
+            << 2 << QStringList{"TryAgain", "TryAgain"} << 3 << true;
+        QTest::newRow("try again fails, then give up")
+            << 99 << QStringList{"TryAgain", "CloseWithoutSaving"} << 2 << false;
+    }
+
+    void answersToAFailedSave() {
+        QFETCH(int, failures);
+        QFETCH(QStringList, answers);
+        QFETCH(int, calls);
+        QFETCH(bool, saved);
+        auto window = StartWindow();
+        FlakySave save{failures};
+        window->SetSaveFunction(save.Function());
+        Answerer answerer(answers);
+        QVERIFY(window->close());  // never refused, whatever the answer
+        QVERIFY(!window->isVisible());
+        QCOMPARE(save.calls, calls);
+        QCOMPARE(answerer.seen, calls - (saved ? 1 : 0));
+        QCOMPARE(SaveFileBytes().isEmpty(), !saved);
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("Flumox.dat"));
+        for (const QString& text : answerer.texts) {
+            QVERIFY2(text.contains(path) && text.contains(Reason), qPrintable(text));
+        }
+        QCOMPARE(answerer.buttons.mid(0, 2), (QStringList{"TryAgain=Try Again", "CloseWithoutSaving=Close Without Saving"}));
+        QCOMPARE(answerer.buttons.size(), 2 * answerer.seen);
+    }
+
+    // A signal while the question is on show ends it and makes one last try,
+    // asking nothing more.
+    void aSignalWhileAskingSavesWithoutAskingAgain() {
+        auto window = StartWindow();
+        FlakySave save{1};
+        window->SetSaveFunction(save.Function());
+        QTimer::singleShot(0, window.get(), [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            window->EndFromOutside();
+        });
+        window->close();
+        QCOMPARE(save.calls, 2);
+        QCOMPARE(ReadSaveFile().size(), 39);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // What exit() saves, from plain values alone, is what closing saves; after
+    // a save by the window it saves nothing.
+    void theExitSaveWritesWhatClosingWould() {
+        auto window = StartWindow();
+        window->SelectIndex(ChoiceList::Type, 4);
+        CarryATile(*window);
+        QVERIFY(ExitSave::Armed());
+        ExitSave::SaveNow();
+        QVERIFY(window->Game().Dragging);  // the window's own game is left alone
+        const QByteArray atExit = SaveFileBytes();
+        QVERIFY(QFile::remove(QStringLiteral("Flumox.dat")));
+        window->close();
+        QCOMPARE(atExit, SaveFileBytes());
+        QCOMPARE(ReadSaveFile().at(7).left(1), QStringLiteral("B"));
+        QCOMPARE(ReadSaveFile().at(0), QStringLiteral(" 4 "));
+
+        QVERIFY(QFile::remove(QStringLiteral("Flumox.dat")));
+        ExitSave::SaveNow();
+        QVERIFY2(!QFile::exists(QStringLiteral("Flumox.dat")), "saved again at exit");
+    }
+
+    void theExitSaveKeepsTheNormalPlaceOfAMinimisedWindow() {
+        auto window = StartWindow();
+        window->move(120, 90);
+        QTRY_COMPARE(window->pos(), QPoint(120, 90));
+        window->showMinimized();
+        ExitSave::SaveNow();
+        const QStringList lines = ReadSaveFile();
+        QCOMPARE(lines.value(3).trimmed().toInt(), 120 * window->TwipsX());
+        QCOMPARE(lines.value(4).trimmed().toInt(), 90 * window->TwipsY());
+    }
+
+    void relaysEachEndingSignal_data() {
+        QTest::addColumn<int>("signalNumber");
+        for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) QTest::newRow(strsignal(number)) << number;
+    }
+
+    void relaysEachEndingSignal() {
+        QFETCH(int, signalNumber);
+        SignalRelay relay;
+        QVERIFY(relay.Installed());
+        QSignalSpy received(&relay, &SignalRelay::Received);
+        ::raise(signalNumber);
+        ::raise(signalNumber);
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+    }
+
+    void oneGamePerFolder() {
+        QTemporaryDir names;
+        const QString name = names.filePath(QStringLiteral("game"));
+        SingleInstance running(name);
+        QCOMPARE(running.ClaimFolder(), SingleInstance::Claim::Ours);
+        QSignalSpy raise(&running, &SingleInstance::RaiseRequested);
+        SingleInstance second(name);
+        QCOMPARE(second.ClaimFolder(), SingleInstance::Claim::HandedOver);
+        QTRY_COMPARE(raise.size(), 1);
+    }
+
+    // A game killed outright leaves its socket behind; nobody answers on it.
+    void aNameLeftByAKilledGameIsTakenOver() {
+        QTemporaryDir names;
+        const QByteArray path = names.filePath(QStringLiteral("game")).toLocal8Bit();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+        QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
+        SingleInstance next(QString::fromLocal8Bit(path));
+        QCOMPARE(next.ClaimFolder(), SingleInstance::Claim::Ours);
+        SingleInstance after(QString::fromLocal8Bit(path));
+        QCOMPARE(after.ClaimFolder(), SingleInstance::Claim::HandedOver);
+    }
+
+    void theNameFollowsTheFolderNotTheWayThere() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("a")) && QDir(root.path()).mkdir(QStringLiteral("b")));
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("a")), root.filePath(QStringLiteral("link"))));
+        const QString a = InstanceServerName(root.filePath(QStringLiteral("a")));
+        QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("link"))), a);
+        QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("b/../a"))), a);
+        QVERIFY(InstanceServerName(root.filePath(QStringLiteral("b"))) != a);
+        QVERIFY(!a.startsWith(root.path()));
+    }
+
+    void bringingToFrontRestoresAMinimisedWindow() {
+        auto window = StartWindow();
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        BringToFront(*window);
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+    }
+
+private:
+    std::unique_ptr<ScratchDirectory> scratch_;
+};
+
+QTEST_MAIN(WindowLifecycleTest)
+#include "window_lifecycle_test.moc"
