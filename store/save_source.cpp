@@ -37,8 +37,6 @@ private:
     std::array<char, 4096> bytes_{};
 };
 
-namespace {
-
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a directory";
     if (S_ISFIFO(mode)) return "a FIFO";
@@ -46,8 +44,6 @@ const char* KindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return "a socket";
     return "no regular file";
 }
-
-}  // namespace
 
 SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_unique<std::istream>(nullptr)) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -5,7 +5,13 @@
 #include <memory>
 #include <string>
 
+#include <sys/types.h>
+
 namespace flumox {
+
+// What a file that is no regular file is, in words for a failure reason
+// ("a directory", "a FIFO", ...).
+const char* KindOf(mode_t mode);
 
 // What opening the save file for reading found.
 enum class SaveSourceState {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/save_source.h"
+
 namespace flumox {
 namespace {
 
@@ -22,14 +24,6 @@ constexpr int MostLinksFollowed = 40;
 constexpr std::string_view FreshSuffix = ".tmp";
 
 std::string Describe(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "no regular file";
-}
 
 bool InGroup(gid_t group) {
     if (group == ::getegid()) return true;
