@@ -10,6 +10,7 @@ are written to DIR as PNG files (the README shows them)."""
 
 import hashlib
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -282,7 +283,16 @@ def density_run(session, binary, twips, dpi):
     check(read_save()[6] == " 40 ", f"{at} the save file holds CellSize 40")
 
 
+# Exit code that ctest reads as "skipped".
+SKIPPED = 77
+NEEDED = ("Xvfb", "icewm", "xdotool", "xprop", "xwininfo", "import")
+
+
 def main():
+    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
+    if missing:
+        print("skipped: not installed:", ", ".join(missing))
+        return SKIPPED
     binary = os.path.abspath(sys.argv[1])
     screenshots = None
     if len(sys.argv) > 3 and sys.argv[2] == "--screenshots":

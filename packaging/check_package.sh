@@ -2,12 +2,20 @@
 # Builds the Debian package, installs it with its computed dependencies, starts
 # the installed game by its desktop entry's command under Xvfb, closes it with
 # Esc and checks that it saved; then removes the package again.
+# Exit code 77 means skipped: what it needs is not there, or a flumox package
+# is installed already.
 set -euo pipefail
 build_dir=$1
 if [[ $(id -u) -ne 0 ]]; then
     echo "installing a package needs root; skipped"
     exit 77
 fi
+for tool in cpack dpkg dpkg-deb dpkg-query apt-get desktop-file-validate Xvfb xdotool xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed; skipped"
+        exit 77
+    fi
+done
 if dpkg-query -W -f='${Status}' flumox 2>/dev/null | grep -q "ok installed"; then
     echo "a flumox package is already installed here; not touching it"
     exit 77
@@ -32,10 +40,15 @@ echo "Depends: $depends"
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks the Qt libraries"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for file in usr/bin/flumox usr/share/applications/org.flumox.Flumox.desktop \
-            usr/share/metainfo/org.flumox.Flumox.metainfo.xml \
+            usr/share/metainfo/org.flumox.Flumox.metainfo.xml usr/share/doc/flumox/copyright \
             usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/org.flumox.Flumox.png; do
     grep -q "\./$file\$" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
+# The copyright file in Debian's machine-readable format, naming the licence.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/flumox/copyright)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' <<<"$copyright" \
+    || { echo "the copyright file is not in the machine-readable format"; exit 1; }
+grep -q '^License: MIT$' <<<"$copyright" || { echo "the copyright file names no MIT licence"; exit 1; }
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
     || { cat "$work/apt.log"; exit 1; }
