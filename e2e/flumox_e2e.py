@@ -229,6 +229,7 @@ def finished_run(session, binary, screenshots):
 # its own scaling off: (twips per pixel, dots per inch).
 DENSITIES = [(12, 120), (10, 144), (14, 103)]
 EVEN_CELL_SIZES = list(range(20, 41, 2))
+FULL_SCREEN_ROUNDS = 4
 
 
 def density_run(session, binary, twips, dpi):
@@ -270,13 +271,24 @@ def density_run(session, binary, twips, dpi):
     check(game.geometry()[2:4] == layout.inner_size(40),
           f"{at} asking for 1200 x 1100 gives CellSize 40, inner {game.geometry()[2:4]}")
 
+    # The window manager's full screen, asked for again and again: each time
+    # the window comes back to the same place and size, in the normal state.
+    # The window first goes where its title bar is on the screen, away from
+    # the corner where the full screen puts it.
+    session.xdotool("windowmove", "--sync", game.window, 40, 30)
+    wait_for("the window's new place", lambda: game.geometry()[:2] != (0, 0) and game.geometry()[1] > 0)
+    time.sleep(0.3)
     place = game.geometry()
-    game.press_keys("alt+F11")
-    time.sleep(0.5)
-    state = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout
-    wait_for("the normal window", lambda: game.geometry()[2:4] == place[2:4])
-    check("FULLSCREEN" not in state and game.settled_cell_size() == 40,
-          f"{at} full screen (Alt+F11) is undone: back to {place[2:4]}, at {game.geometry()[:2]}")
+    for attempt in range(1, FULL_SCREEN_ROUNDS + 1):
+        game.press_keys("alt+F11")
+        time.sleep(0.5)
+        state = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout
+        try:
+            wait_for("the normal window", lambda: game.geometry() == place, seconds=3)
+        except Timeout:
+            pass
+        check("FULLSCREEN" not in state and game.settled_cell_size() == 40 and game.geometry() == place,
+              f"{at} full screen (Alt+F11) is undone, round {attempt}: back to {place[:4]}, now {game.geometry()[:4]}")
 
     game.press_keys("Escape")
     check(game.wait_for_exit() == 0, f"{at} Esc closes the window")

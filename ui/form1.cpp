@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -325,34 +327,90 @@ void Form1::closeEvent(QCloseEvent* event) {
 // makes it full-screen or maximised anyway (a key of its own, a double-click
 // on the title) is undone at once, and the size it gave is never laid out.
 static constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
+// Long enough for a window manager to name the state that its size belongs to.
+static constexpr int ForeignChangeMs = 250;
+
+// A size beyond the size hints is never the player's drag: the window
+// manager gives it on its way to a state of its own, often before it says
+// which state, or a program asks for it. Which of the two is known only once
+// the window manager's events of the moment have come in.
+bool Form1::BeyondLargestLayout() const {
+    return width() > maximumWidth() || height() > maximumHeight();
+}
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // During a layout the fit is made by the layout itself.
-    if (!InLayout && !(windowState() & ForeignStates)) FitCellSize();
+    if (InLayout || (windowState() & ForeignStates)) return;
+    if (BeyondLargestLayout()) {
+        AwaitForeignChange();
+        return;
+    }
+    if (!foreignChange_) FitCellSize();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (windowState() & ForeignStates) {
+        AwaitForeignChange();
         setWindowState(windowState() & ~ForeignStates);
-        // The window manager puts back the normal place it kept; the size is
-        // laid out again from the cell size, which the full screen never changed.
+        // The size is laid out again from the cell size, which the full
+        // screen never changed, and the window goes back to its normal place;
+        // the window manager takes both after it has undone its state.
         Relayout();
+        ReturnToNormalPlace();
         return;
     }
+    // Restored from a foreign state: laid out just above.
+    if (foreignChange_) return;
     // Minimising and restoring come as a change of state, not of size.
     FitCellSize();
+}
+
+// Until the window manager's change is over, the last normal place stays as it
+// was, and a size beyond the hints is not laid out: asked for a size while it
+// is still full screen, the window manager may keep it, and the place it had,
+// for the normal window. The change is taken as over a moment after the last
+// sign of it, since the window manager says nothing more.
+void Form1::AwaitForeignChange() {
+    foreignChange_ = true;
+    if (!foreignChangeEnd_) {
+        foreignChangeEnd_ = new QTimer(this);
+        foreignChangeEnd_->setSingleShot(true);
+        foreignChangeEnd_->setInterval(ForeignChangeMs);
+        connect(foreignChangeEnd_, &QTimer::timeout, this, &Form1::EndForeignChange);
+    }
+    foreignChangeEnd_->start();
+}
+
+void Form1::EndForeignChange() {
+    foreignChange_ = false;
+    // A state undone left the laid-out size, which the fit keeps; a plain
+    // request to be larger than any board gets the largest board.
+    FitCellSize();
+    // Once more, in case the window manager moved the window again meanwhile.
+    ReturnToNormalPlace();
+}
+
+// Asked even where the toolkit believes the window stands already: the window
+// manager's own move may still be on its way.
+void Form1::ReturnToNormalPlace() {
+    if (QWindow* native = windowHandle(); native && !isMinimized() && normalPlace_)
+        native->setFramePosition(*normalPlace_);
 }
 
 // The frame's place also changes without a move of the window, when the window
 // manager puts its frame around it; so it is taken again after every event of
 // the window itself (its children's events, the pointer's on the board
-// included, do not come here).
+// included, do not come here). While the window manager changes the window's
+// state, the place is its, not the normal window's.
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    RememberPosition();
+    if (!foreignChange_ && windowState() == Qt::WindowNoState && !BeyondLargestLayout()) {
+        normalPlace_ = pos();
+        RememberPosition();
+    }
     return handled;
 }
 

@@ -17,6 +17,8 @@
 #include "ui/game_choices.h"
 #include "ui/window_geometry.h"
 
+class QTimer;
+
 namespace flumox {
 
 class BoardWidget;
@@ -93,6 +95,10 @@ private:
     SaveValues ValuesToSave() const;
     void RememberPosition();
     void SaveUntilDone(CloseRoute route);
+    bool BeyondLargestLayout() const;
+    void AwaitForeignChange();
+    void EndForeignChange();
+    void ReturnToNormalPlace();
 
     GameState game_;
     EngineRandomSource random_{0};
@@ -111,6 +117,11 @@ private:
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;
+    // The frame's place while the window was last normal, and whether the
+    // window manager is changing the window's state or size on its own.
+    std::optional<QPoint> normalPlace_;
+    bool foreignChange_ = false;
+    QTimer* foreignChangeEnd_ = nullptr;
 
     QString baseFamily_;
     ControlPanel panel_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QWidget>
 
 #include "ui/art_loading.h"
@@ -26,7 +27,13 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("floor"));
     window.resize(324, 372);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "text") new QLabel(QStringLiteral("FLUMOX"), &window);
+    if (mode == "text") {
+        // Light on the black ground, so that a bench watching the screen sees it.
+        auto* label = new QLabel(QStringLiteral("FLUMOX"), &window);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+    }
     if (mode == "panel") flumox::ControlPanel(&window, flumox::BaseFontFamilyInstalled()).Place(15, 15);
     flumox::ReportFirstPaint(&window);
     window.show();
