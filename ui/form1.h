@@ -70,6 +70,11 @@ public:
     double LeftTwips() const;
     double TopTwips() const;
 
+signals:
+    // A step was told to screen readers: the board's description changed, or
+    // the same words were posted again as an event of their own.
+    void Announced(const QString& description);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -87,6 +92,12 @@ private:
     void OnHeightChosen();
     void NewGameNow();
     void AnnounceBoard();
+    void Announce(const QString& said);
+    void ConnectBoard();
+    void ConnectUndo();
+    void Undo();
+    void Redo();
+    void ShowRestored(std::optional<AreaSizes> sizes, QString (*said)(const GameState&));
     void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();
@@ -130,7 +141,9 @@ private:
         Form1& window_;
     };
     ChoiceEffectsOnWindow choiceEffects_{*this};
-    GameChoices choices_{game_, random_, choiceEffects_};
+    // The session's moves and new games, to take back; never saved.
+    UndoHistory history_;
+    GameChoices choices_{game_, random_, choiceEffects_, &history_};
 };
 
 }  // namespace flumox
