@@ -246,7 +246,8 @@ def keyboard_run(session, binary):
         if board_focused():
             break
     check(game.cell_picture(0, 0) != corner, f"Tab reaches the board after {tabs} presses")
-    game.press_keys("t space s space")
+    for key in ("t", "space", "s", "space"):
+        game.press_keys(key)
     wait_for("the result message", lambda: game.cell_picture(4, 7) != before, seconds=5)
     check(True, "T, Space, S, Space put the last tile in place and show the result")
     game.press_keys("Escape")
