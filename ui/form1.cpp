@@ -170,19 +170,39 @@ void Form1::ConnectUndo() {
 }
 
 void Form1::Undo() {
-    ShowRestored(history_.Undo(game_, *Pict), &UndoText);
+    StepThroughHistory(&UndoHistory::Undo, &UndoText);
 }
 
 void Form1::Redo() {
-    ShowRestored(history_.Redo(game_, *Pict), &RedoText);
+    StepThroughHistory(&UndoHistory::Redo, &RedoText);
 }
 
 // An undone new game brings its sizes back: the lists show them, without
 // dealing, and the save keeps them.
-void Form1::ShowRestored(std::optional<AreaSizes> sizes, QString (*said)(const GameState&)) {
+void Form1::StepThroughHistory(HistoryStep step, QString (*said)(const GameState&)) {
+    const GameState before = game_;
+    // The history would draw the whole board; the window draws what changed.
+    NullBoardView drawnHere;
+    const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnHere);
     if (!sizes) return;
+    RedrawAfterStep(before);
     choices_.ShowSizes(*sizes);
     Announce(said(game_));
+}
+
+// Only the cells that changed are drawn again, as a drag draws them, so that
+// stepping through the history stays quick; the whole board when a result
+// message comes or goes, since it lies across many cells.
+void Form1::RedrawAfterStep(const GameState& before) {
+    if (IsResult(before.Remain) || IsResult(game_.Remain)) {
+        Pict->DrawBoard();
+        return;
+    }
+    for (std::int16_t row = 0; row < BoardSize; ++row)
+        for (std::int16_t col = 0; col < BoardSize; ++col)
+            if (before.Board[row][col] != game_.Board[row][col]) Pict->DrawCell(row, col);
+    // A tile carried until now was shown on a cell that may not have changed.
+    if (before.Dragging) Pict->DrawCell(before.DragRow, before.DragCol);
 }
 
 void Form1::ShowHelp() {

@@ -97,7 +97,9 @@ private:
     void ConnectUndo();
     void Undo();
     void Redo();
-    void ShowRestored(std::optional<AreaSizes> sizes, QString (*said)(const GameState&));
+    using HistoryStep = std::optional<AreaSizes> (UndoHistory::*)(GameState&, BoardView&);
+    void StepThroughHistory(HistoryStep step, QString (*said)(const GameState&));
+    void RedrawAfterStep(const GameState& before);
     void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();

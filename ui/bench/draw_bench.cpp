@@ -90,8 +90,8 @@ void CursorStep(benchmark::State& state) {
 BENCHMARK(CursorStep);
 
 // Ctrl+Z and Ctrl+Y on a move made by the keys: the game put back, the lists
-// shown, the announcement, the whole board drawn and the paint that shows it.
-// One iteration is one undo and one redo.
+// shown, the announcement, the changed cells drawn and the paint that shows
+// them. One iteration is one undo and one redo.
 void UndoStep(benchmark::State& state) {
     Window window;
     flumox::BoardWidget& board = window.form.View();
