@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real program under Xvfb and icewm: its window's size, a tile dragged
-with the mouse, the window snapping while resized, minimise and restore, and
-the save file written when Esc or Alt+F4 closes it.
+with the mouse, a game won by the keys alone, the window snapping while
+resized, minimise and restore, and the save file written when Esc or Alt+F4
+closes it.
 
 Usage: flumox_e2e.py BUILD/flumox [--screenshots DIR]
 
@@ -225,6 +226,36 @@ def finished_run(session, binary, screenshots):
     check(read_save()[5] == " 255 ", "and saves it with its result, Perfect")
 
 
+def keyboard_run(session, binary):
+    """The same game won by the keys alone: Tab to the board, T to the tile
+    waiting outside, Space, S to the empty slot, Space, then Esc."""
+    write_save(one_move_from_perfect_lines(20))
+    game = Game(session, binary)
+    game.settled_cell_size()
+    before = game.cell_picture(4, 7)
+    corner = game.cell_picture(0, 0)
+    # The board's cursor frame on cell (0, 0) shows once the board has the focus.
+    def board_focused():
+        try:
+            return wait_for("the cursor frame", lambda: game.cell_picture(0, 0) != corner, seconds=1)
+        except Timeout:
+            return False
+    tabs = 0
+    while tabs < 7:
+        game.press_keys("Tab")
+        tabs += 1
+        if board_focused():
+            break
+    check(game.cell_picture(0, 0) != corner, f"Tab reaches the board after {tabs} presses")
+    for key in ("t", "space", "s", "space"):
+        game.press_keys(key)
+    wait_for("the result message", lambda: game.cell_picture(4, 7) != before, seconds=5)
+    check(True, "T, Space, S, Space put the last tile in place and show the result")
+    game.press_keys("Escape")
+    check(game.wait_for_exit() == 0, "Esc closes the game won by the keys")
+    check(read_save()[5] == " 255 ", "and saves it with its result, Perfect")
+
+
 # Densities other than 96 per inch, as Qt reads them from the font DPI with
 # its own scaling off: (twips per pixel, dots per inch).
 DENSITIES = [(12, 120), (10, 144), (14, 103)]
@@ -317,6 +348,7 @@ def main():
             cell = first_run(session, binary)
             second_run(session, binary, cell)
             finished_run(session, binary, screenshots)
+            keyboard_run(session, binary)
             for twips, dpi in DENSITIES:
                 density_run(session, binary, twips, dpi)
     return 0

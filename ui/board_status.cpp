@@ -47,19 +47,26 @@ QString RefusalText(const GameState& game, int row, int col) {
     return Tr("Cannot drop here: %1 lies on %2.").arg(CellCodeText(game.Board[row][col]), CellName(row, col));
 }
 
-}  // namespace
-
-QString BoardStatusText(const GameState& game) {
+// The status in its two parts: the tiles left or the result, and a tile in hand.
+QString CountOrResult(const GameState& game) {
     if (game.Remain == ResultClear)
         return QCoreApplication::translate("Board", "CLEAR!! Every pipe fits. Double-click for a new game.");
     if (IsResult(game.Remain))
         return QCoreApplication::translate("Board",
                                            "Perfect!! The tiles lie as they were built. Double-click for a new game.");
-    QString text = game.Remain == 1
-                       ? QCoreApplication::translate("Board", "1 tile left outside the play area.")
-                       : QCoreApplication::translate("Board", "%1 tiles left outside the play area.").arg(game.Remain);
-    if (game.Dragging) text += QCoreApplication::translate("Board", " One tile in hand.");
-    return text;
+    return game.Remain == 1
+               ? QCoreApplication::translate("Board", "1 tile left outside the play area.")
+               : QCoreApplication::translate("Board", "%1 tiles left outside the play area.").arg(game.Remain);
+}
+
+QString InHand(const GameState& game) {
+    return game.Dragging ? QCoreApplication::translate("Board", "One tile in hand.") : QString();
+}
+
+}  // namespace
+
+QString BoardStatusText(const GameState& game) {
+    return Joined({CountOrResult(game), InHand(game)});
 }
 
 QString CellCodeText(CellCode code) {
@@ -118,6 +125,13 @@ QString UndoText(const GameState& game) {
 
 QString RedoText(const GameState& game) {
     return Joined({Tr("Redone."), ResultText(game), TilesLeftText(game)});
+}
+
+QString AnnouncedStatus(const QString& said, const GameState& game) {
+    const QString told = IsResult(game.Remain) ? ResultText(game) : TilesLeftText(game);
+    const bool countSaid = said.contains(told);
+    const bool handSaid = !game.Dragging || said.contains(CarriedText(game));
+    return Joined({said, countSaid ? QString() : CountOrResult(game), handSaid ? QString() : InHand(game)});
 }
 
 }  // namespace flumox

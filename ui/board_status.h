@@ -48,4 +48,9 @@ QString NewGameText(const GameState& game);
 QString UndoText(const GameState& game);
 QString RedoText(const GameState& game);
 
+// The board's description after an announcement: what was said, then what of
+// the board's status it left unsaid (the tiles left or the result, a tile in
+// hand), so that the description always tells how the game stands.
+QString AnnouncedStatus(const QString& said, const GameState& game);
+
 }  // namespace flumox

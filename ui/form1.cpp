@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 
 #include "game/generator.h"
 #include "game/moves.h"
+#include "game/pixel.h"
 #include "store/save_file.h"
 #include "ui/art_loading.h"
 #include "ui/board_status.h"
@@ -85,6 +87,21 @@ void Form1::AnnounceBoard() {
     if (Pict->accessibleDescription() != description) Pict->setAccessibleDescription(description);
 }
 
+// What a step did, said through the board's description: a screen reader
+// speaks the focused board's description when it changes. The same words
+// twice (Space on the same empty cell) are still an event of their own.
+void Form1::Announce(const QString& said) {
+    if (said.isEmpty()) return;
+    const QString description = AnnouncedStatus(said, game_);
+    if (Pict->accessibleDescription() != description) {
+        Pict->setAccessibleDescription(description);  // posts DescriptionChanged itself
+    } else {
+        QAccessibleEvent changed(Pict, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit Announced(description);
+}
+
 void Form1::ConnectEvents() {
     connect(panel_.CmType, &QComboBox::currentIndexChanged, this, &Form1::OnStyleChosen);
     connect(panel_.CmWidth, &QComboBox::currentIndexChanged, this, &Form1::OnWidthChosen);
@@ -93,19 +110,8 @@ void Form1::ConnectEvents() {
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
 
-    connect(Pict, &BoardWidget::Pressed, this, [this](QPointF at) {
-        PickUp(game_, *Pict, at.x(), at.y());
-        AnnounceBoard();
-    });
-    connect(Pict, &BoardWidget::Moved, this, [this](QPointF at) { DragTo(game_, *Pict, at.x(), at.y()); });
-    connect(Pict, &BoardWidget::Released, this, [this](QPointF at) {
-        Drop(game_, *Pict, at.x(), at.y());
-        AnnounceBoard();
-    });
-    connect(Pict, &BoardWidget::DoubleClicked, this, [this] {
-        RestartIfFinished(game_, random_, *Pict);
-        AnnounceBoard();
-    });
+    ConnectBoard();
+    ConnectUndo();
 
     // The session ending saves and closes the window, asking nothing: nobody
     // may be left to answer. A quit that bypasses the window still saves.
@@ -116,6 +122,89 @@ void Form1::ConnectEvents() {
     });
 #endif
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
+}
+
+// Mouse and keyboard alike: the board view reports both as the pointer's
+// events, and each goes through the history's wrappers of the move rules.
+void Form1::ConnectBoard() {
+    // The board last in the Tab order, after END.
+    setTabOrder(panel_.CbEnd, Pict);
+    const auto cellAt = [this](QPointF at) {
+        return std::pair{CellFromPixel(at.y(), game_.CellSize), CellFromPixel(at.x(), game_.CellSize)};
+    };
+    connect(Pict, &BoardWidget::Pressed, this, [this, cellAt](QPointF at) {
+        const GameState before = game_;
+        history_.PickUp(game_, *Pict, at.x(), at.y());
+        const auto [row, col] = cellAt(at);
+        Announce(PressText(before, game_, row, col));
+    });
+    connect(Pict, &BoardWidget::Moved, this, [this](QPointF at) { DragTo(game_, *Pict, at.x(), at.y()); });
+    connect(Pict, &BoardWidget::Released, this, [this, cellAt](QPointF at) {
+        const GameState before = game_;
+        history_.Drop(game_, *Pict, at.x(), at.y());
+        const auto [row, col] = cellAt(at);
+        Announce(ReleaseText(before, game_, row, col));
+    });
+    connect(Pict, &BoardWidget::DoubleClicked, this, [this] {
+        const bool finished = IsResult(game_.Remain) && !game_.Dragging;
+        history_.RestartIfFinished(game_, random_, *Pict);
+        if (finished) Announce(NewGameText(game_));
+    });
+    connect(Pict, &BoardWidget::CursorMoved, this,
+            [this](int row, int col) { Announce(CursorText(game_, row, col)); });
+}
+
+// Window-wide, whether the board or a control has the focus; an open list's
+// popup is a window of its own and keeps its keys.
+void Form1::ConnectUndo() {
+    const auto shortcut = [this](QKeySequence::StandardKey standard, QList<QKeySequence> keys) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+            if (!keys.contains(key)) keys << key;
+        auto* made = new QShortcut(this);
+        made->setKeys(keys);
+        return made;
+    };
+    connect(shortcut(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &QShortcut::activated, this,
+            &Form1::Undo);
+    connect(shortcut(QKeySequence::Redo,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+            &QShortcut::activated, this, &Form1::Redo);
+}
+
+void Form1::Undo() {
+    StepThroughHistory(&UndoHistory::Undo, &UndoText);
+}
+
+void Form1::Redo() {
+    StepThroughHistory(&UndoHistory::Redo, &RedoText);
+}
+
+// An undone new game brings its sizes back: the lists show them, without
+// dealing, and the save keeps them.
+void Form1::StepThroughHistory(HistoryStep step, QString (*said)(const GameState&)) {
+    const GameState before = game_;
+    // The history would draw the whole board; the window draws what changed.
+    NullBoardView drawnHere;
+    const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnHere);
+    if (!sizes) return;
+    RedrawAfterStep(before);
+    choices_.ShowSizes(*sizes);
+    Announce(said(game_));
+}
+
+// Only the cells that changed are drawn again, as a drag draws them, so that
+// stepping through the history stays quick; the whole board when a result
+// message comes or goes, since it lies across many cells.
+void Form1::RedrawAfterStep(const GameState& before) {
+    if (IsResult(before.Remain) || IsResult(game_.Remain)) {
+        Pict->DrawBoard();
+        return;
+    }
+    for (std::int16_t row = 0; row < BoardSize; ++row)
+        for (std::int16_t col = 0; col < BoardSize; ++col)
+            if (before.Board[row][col] != game_.Board[row][col]) Pict->DrawCell(row, col);
+    // A tile carried until now was shown on a cell that may not have changed.
+    if (before.Dragging) Pict->DrawCell(before.DragRow, before.DragCol);
 }
 
 void Form1::ShowHelp() {
@@ -140,6 +229,8 @@ void Form1::StartUp() {
     game_.CellSize = SmallestCellSize;
     random_.Seed(ClockSeed());
     ApplySavedGame(RestoreGame(SaveFileName, &restored_), game_, choices_, savedPosition_);
+    // The restore's deals are no steps: the first undo must not leave the saved game.
+    history_.Clear();
     Relayout();
     MoveToSavedPosition();
     RememberPosition();
@@ -223,12 +314,11 @@ BoardView& Form1::ChoiceEffectsOnWindow::View() {
 }
 
 void Form1::ChoiceEffectsOnWindow::GameDealt() {
-    window_.AnnounceBoard();
+    window_.Announce(NewGameText(window_.game_));
 }
 
 void Form1::NewGameNow() {
-    NewGame(game_, random_, *Pict);
-    AnnounceBoard();
+    choices_.DealAgain();
 }
 
 void Form1::ApplyTileStyle() {

@@ -72,6 +72,11 @@ public:
     double LeftTwips() const;
     double TopTwips() const;
 
+signals:
+    // A step was told to screen readers: the board's description changed, or
+    // the same words were posted again as an event of their own.
+    void Announced(const QString& description);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +94,14 @@ private:
     void OnHeightChosen();
     void NewGameNow();
     void AnnounceBoard();
+    void Announce(const QString& said);
+    void ConnectBoard();
+    void ConnectUndo();
+    void Undo();
+    void Redo();
+    using HistoryStep = std::optional<AreaSizes> (UndoHistory::*)(GameState&, BoardView&);
+    void StepThroughHistory(HistoryStep step, QString (*said)(const GameState&));
+    void RedrawAfterStep(const GameState& before);
     void ShowHelp();
     WindowParts Parts();
     void MoveToSavedPosition();
@@ -141,7 +154,9 @@ private:
         Form1& window_;
     };
     ChoiceEffectsOnWindow choiceEffects_{*this};
-    GameChoices choices_{game_, random_, choiceEffects_};
+    // The session's moves and new games, to take back; never saved.
+    UndoHistory history_;
+    GameChoices choices_{game_, random_, choiceEffects_, &history_};
 };
 
 }  // namespace flumox

@@ -21,14 +21,41 @@ void GameChoices::RunChangeHandling(ChoiceList list) {
             effects_.StyleChosen();
             return;
         case ChoiceList::Width:
-            game_.AreaWidth = AreaSizeAt(index);
-            break;
+            Deal(AreaSizeAt(index), game_.AreaHeight);
+            return;
         case ChoiceList::Height:
-            game_.AreaHeight = AreaSizeAt(index);
-            break;
+            Deal(game_.AreaWidth, AreaSizeAt(index));
+            return;
     }
-    NewGame(game_, random_, effects_.View());
+}
+
+void GameChoices::DealAgain() {
+    Deal(game_.AreaWidth, game_.AreaHeight);
+}
+
+// The history takes the game before the sizes change, so that an undo brings
+// back the old sizes too; it sets them and deals exactly as a plain deal does.
+void GameChoices::Deal(std::uint8_t width, std::uint8_t height) {
+    if (history_) {
+        history_->NewGame(game_, random_, effects_.View(), width, height);
+    } else {
+        game_.AreaWidth = width;
+        game_.AreaHeight = height;
+        NewGame(game_, random_, effects_.View());
+    }
     effects_.GameDealt();
+}
+
+bool GameChoices::ShowSizes(AreaSizes sizes) {
+    constexpr ChoiceList lists[] = {ChoiceList::Width, ChoiceList::Height};
+    const int indices[] = {sizes.width - SmallestAreaSize, sizes.height - SmallestAreaSize};
+    for (int index : indices)
+        if (!IsEntryOf(ChoiceList::Width, index)) return false;
+    for (int i = 0; i < 2; ++i) {
+        selected_[SlotOf(lists[i])] = indices[i];
+        effects_.ShowChoice(lists[i], indices[i]);
+    }
+    return true;
 }
 
 }  // namespace flumox

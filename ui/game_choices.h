@@ -3,6 +3,7 @@
 #include "game/board_view.h"
 #include "game/choices.h"
 #include "game/game_state.h"
+#include "game/history.h"
 #include "game/random_source.h"
 
 namespace flumox {
@@ -22,11 +23,12 @@ public:
 
 // The three lists' selections and their change handling, in one place for the
 // window (whose lists show the selections) and for code that chooses without
-// a window, as a restore does in tests.
+// a window, as a restore does in tests. Every new game is dealt here, from a
+// list or from START, so that with a history each one is a step to undo.
 class GameChoices {
 public:
-    GameChoices(GameState& game, RandomSource& random, ChoiceEffects& effects)
-        : game_(game), random_(random), effects_(effects) {}
+    GameChoices(GameState& game, RandomSource& random, ChoiceEffects& effects, UndoHistory* history = nullptr)
+        : game_(game), random_(random), effects_(effects), history_(history) {}
 
     // The chosen entry of a list, counted from 0; -1 until one is chosen.
     int SelectedIndex(ChoiceList list) const { return selected_[SlotOf(list)]; }
@@ -38,12 +40,22 @@ public:
     // changing nothing, when the list has no such entry.
     bool SelectIndex(ChoiceList list, int index);
 
+    // A new game of the sizes in force, as START deals it.
+    void DealAgain();
+
+    // The size lists show these sizes, as an undone or redone game has them,
+    // without their change handling: nothing is dealt. False, changing
+    // nothing, for a size no list holds.
+    bool ShowSizes(AreaSizes sizes);
+
 private:
     void RunChangeHandling(ChoiceList list);
+    void Deal(std::uint8_t width, std::uint8_t height);
 
     GameState& game_;
     RandomSource& random_;
     ChoiceEffects& effects_;
+    UndoHistory* history_;
     ChoiceIndices selected_{-1, -1, -1};
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "game/moves.h"
 #include "ui/board_widget.h"
@@ -87,6 +88,40 @@ void CursorStep(benchmark::State& state) {
     }
 }
 BENCHMARK(CursorStep);
+
+// Ctrl+Z and Ctrl+Y on a move made by the keys: the game put back, the lists
+// shown, the announcement, the changed cells drawn and the paint that shows
+// them. One iteration is one undo and one redo.
+void UndoStep(benchmark::State& state) {
+    Window window;
+    flumox::BoardWidget& board = window.form.View();
+    window.form.activateWindow();
+    board.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_T, Qt::Key_Space, Qt::Key_S, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QCoreApplication::sendEvent(&board, &press);
+    }
+    QShortcut* undo = nullptr;
+    QShortcut* redo = nullptr;
+    for (QShortcut* shortcut : window.form.findChildren<QShortcut*>()) {
+        if (shortcut->keys().contains(QKeySequence(Qt::CTRL | Qt::Key_Z))) undo = shortcut;
+        if (shortcut->keys().contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) redo = shortcut;
+    }
+    if (!undo || !redo) {
+        state.SkipWithError("no undo or redo shortcut");
+        return;
+    }
+    const flumox::Grid moved = window.form.Game().Board;
+    for (auto _ : state) {
+        emit undo->activated();
+        ShowPending();
+        emit redo->activated();
+        ShowPending();
+    }
+    if (window.form.Game().Board != moved) state.SkipWithError("undo and redo did not give the move back");
+}
+BENCHMARK(UndoStep);
 
 // What the player's drag of the window's border costs per size step:
 // FitCellSize, Relayout and DrawBoard, and the paint that shows it.

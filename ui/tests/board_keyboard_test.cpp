@@ -36,6 +36,26 @@ int Shown(Form1& window, int row, int col) {
     return ShownColumn(pixels, picture.Sheet(), 0, row, col, window.Game().CellSize);
 }
 
+// Carries the waiting tiles into the play area as `layout` has them, by the
+// keys alone; each tile is shown on the cursor's cell on its way.
+void PlayByKeys(Form1& window, const CellCode (&layout)[3][2]) {
+    GameState& game = window.Game();
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const CellCode tile = layout[r][c];
+            int from = 0;
+            while (game.Board[0][from] != tile) ++from;
+            WalkTo(window, 0, from);
+            Key(window, Qt::Key_Space);
+            QVERIFY(game.Dragging);
+            WalkTo(window, ScriptedGame::Top + r, ScriptedGame::Left + c);
+            QCOMPARE(Shown(window, ScriptedGame::Top + r, ScriptedGame::Left + c), int(tile));
+            Key(window, Qt::Key_Space);
+            QVERIFY(!game.Dragging);
+        }
+    }
+}
+
 }  // namespace
 
 class BoardKeyboardTest : public QObject {
@@ -92,25 +112,20 @@ private slots:
         ScriptGame(*window);
         TabToBoard(*window);
         GameState& game = window->Game();
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 2; ++c) {
-                const CellCode tile = ScriptedGame::AnswerRows[r][c];
-                int from = 0;
-                while (game.Board[0][from] != tile) ++from;
-                WalkTo(*window, 0, from);
-                Key(*window, Qt::Key_Space);
-                QVERIFY(game.Dragging);
-                WalkTo(*window, ScriptedGame::Top + r, ScriptedGame::Left + c);
-                QCOMPARE(Shown(*window, ScriptedGame::Top + r, ScriptedGame::Left + c), int(tile));
-                Key(*window, Qt::Key_Space);
-                QVERIFY(!game.Dragging);
-            }
-        }
+        PlayByKeys(*window, ScriptedGame::AnswerRows);
         QCOMPARE(game.Remain, ResultPerfect);
         // Space on a tile takes the result off, as a press does.
         Key(*window, Qt::Key_Space);
         QVERIFY(game.Dragging);
         QCOMPARE(game.Remain, 0);
+    }
+
+    void anotherFitByTheKeysIsClear() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        TabToBoard(*window);
+        PlayByKeys(*window, ScriptedGame::OtherFit);
+        QCOMPARE(window->Game().Remain, ResultClear);
     }
 
     void aRefusedDropKeepsTheTileCarriedOnTheCursor() {
@@ -138,9 +153,13 @@ private slots:
         window->Game().Answer = {};
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
         QVERIFY(window->Game().Remain != 77 && window->Game().Answer != Grid{});
-        QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
-        QApplication::sendEvent(&window->View(), &undo);
-        QVERIFY(!undo.isAccepted());
+        // A key with Ctrl the window has no use for is not taken by the board
+        // either; Ctrl+Z reaches the window's undo from the board.
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QApplication::sendEvent(&window->View(), &other);
+        QVERIFY(!other.isAccepted());
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->Game().Remain, std::int16_t{77});
     }
 
     // Without the focus the board is drawn exactly as before; with it, only

@@ -121,5 +121,27 @@ TEST(BoardStatus, NewGameAndUndo) {
     EXPECT_EQ(S(RedoText(game)), "Redone. 2 tiles left outside the play area.");
 }
 
+// The description after a step says the step first and then only what of the
+// board's status it left out.
+TEST(BoardStatus, AnnouncedStatusAddsOnlyWhatWasNotSaid) {
+    GameState game = Game();
+    EXPECT_EQ(S(AnnouncedStatus("row 1, column 1: empty.", game)),
+              "row 1, column 1: empty. 2 tiles left outside the play area.");
+    EXPECT_EQ(S(AnnouncedStatus(CursorText(game, 0, 0), game)), S(CursorText(game, 0, 0)));
+
+    game.Dragging = true;
+    game.HeldTile = LinkUp;
+    game.Remain = 1;
+    EXPECT_EQ(S(AnnouncedStatus("Picked up tile with pipe up. 1 tile left outside the play area.", game)),
+              "Picked up tile with pipe up. 1 tile left outside the play area. One tile in hand.");
+    EXPECT_EQ(S(AnnouncedStatus(CursorText(game, 0, 0), game)), S(CursorText(game, 0, 0)));
+
+    game.Dragging = false;
+    game.Remain = ResultClear;
+    EXPECT_EQ(S(AnnouncedStatus("Put down. " + ResultText(game), game)), "Put down. " + S(ResultText(game)));
+    EXPECT_EQ(S(AnnouncedStatus("Redone.", game)),
+              "Redone. CLEAR!! Every pipe fits. Double-click for a new game.");
+}
+
 }  // namespace
 }  // namespace flumox

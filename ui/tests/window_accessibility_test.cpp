@@ -2,6 +2,7 @@
 // interface as an assistive tool would.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "ui/board_widget.h"
@@ -29,6 +30,29 @@ QStringList LabelledBy(QObject* object) {
         names << other->text(QAccessible::Name);
     }
     return names;
+}
+
+// What a screen reader hears from the board: its description, read through
+// the accessible interface, each time the window announces a step. (The
+// platform's accessibility bridge, which turns the events into speech, is not
+// there on the offscreen platform; every announcement posts one event.)
+class Announcements {
+public:
+    explicit Announcements(Form1& window) {
+        QObject::connect(&window, &Form1::Announced, &window, [this, board = &window.View()](const QString& said) {
+            texts_ << AccessibleText(board, QAccessible::Description);
+            if (texts_.last() != said) texts_.last() = QStringLiteral("(described otherwise than announced)");
+        });
+    }
+    QString Last() const { return texts_.isEmpty() ? QString() : texts_.last(); }
+    int Count() const { return int(texts_.size()); }
+
+private:
+    QStringList texts_;
+};
+
+void Key(Form1& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
 }
 
 }  // namespace
@@ -93,6 +117,51 @@ private slots:
         PlayScriptedGame(*window, ScriptedGame::OtherFit);
         QCOMPARE(window->Game().Remain, ResultClear);
         QVERIFY(AccessibleText(&window->View(), QAccessible::Description).contains("CLEAR!!"));
+    }
+
+    // The keyboard's steps said in words: the cell and what lies there, the
+    // tile carried, the tiles left, a refusal, the result.
+    void theKeyboardsStepsAreAnnounced() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        window->View().setFocus(Qt::TabFocusReason);
+        Announcements heard(*window);
+
+        Key(*window, Qt::Key_Right);
+        QCOMPARE(heard.Last(), "row 1, column 2: empty. 6 tiles left outside the play area.");
+        for (int step = 0; step < 3; ++step) Key(*window, Qt::Key_Right);
+        QCOMPARE(heard.Last(), "row 1, column 5: tile with pipes right and down. 6 tiles left outside the play area.");
+        Key(*window, Qt::Key_Space);
+        QCOMPARE(heard.Last(), "Picked up tile with pipes right and down from row 1, column 5. "
+                               "5 tiles left outside the play area. One tile in hand.");
+        Key(*window, Qt::Key_Right);
+        Key(*window, Qt::Key_Right);
+        QCOMPARE(heard.Last(), "row 1, column 7: tile with pipes down and left. Carrying tile with pipes right and "
+                               "down. 5 tiles left outside the play area.");
+        const int before = heard.Count();
+        Key(*window, Qt::Key_Space);
+        Key(*window, Qt::Key_Space);
+        QCOMPARE(heard.Last(), "Cannot drop here: tile with pipes down and left lies on row 1, column 7. Carrying "
+                               "tile with pipes right and down. 5 tiles left outside the play area.");
+        QCOMPARE(heard.Count(), before + 2);  // the same words again are heard again
+        Key(*window, Qt::Key_Down);
+        Key(*window, Qt::Key_Space);
+        QCOMPARE(heard.Last(), "Put down tile with pipes right and down on row 2, column 7. "
+                               "6 tiles left outside the play area.");
+        QCOMPARE(int(window->Game().Board[1][6]), 3);
+        Key(*window, Qt::Key_Return);
+        QVERIFY2(heard.Last().startsWith("New game: play area 2 by 3."), qPrintable(heard.Last()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(heard.Last(), "Undone. 6 tiles left outside the play area.");
+    }
+
+    void theResultIsAnnounced() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        Announcements heard(*window);
+        PlayScriptedGame(*window, ScriptedGame::AnswerRows);
+        QCOMPARE(heard.Last(), "Put down tile with pipes left and up on row 9, column 9. Perfect!! The tiles lie as "
+                               "they were built. Press Enter for a new game.");
     }
 
 private:
