@@ -1,16 +1,20 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace flumox {
 
-// The local socket name of the game running in a folder for this user: a hash
-// of the folder's canonical path and the user id, in the user's runtime
-// folder. Nothing is created in the game's own folder.
+// The path of the local socket of the game running in a folder for this user:
+// a hash of the folder's canonical path and the user id, in the user's runtime
+// folder (else the temporary folder). Nothing is created in the game's own folder.
 QString InstanceServerName(const QString& folder);
 
 // One game per folder: a second start hands over to the running one, which
@@ -38,11 +42,16 @@ signals:
     void RaiseRequested();
 
 private:
-    bool Listen();
+    enum class Bound { Listening, InUse, Failed };
+    Bound Listen();
     void Accept();
+    void ReadRequest(int client);
+    void StopListening();
 
-    QString name_;
-    QLocalServer* server_ = nullptr;
+    QByteArray path_;
+    int server_ = -1;
+    std::unique_ptr<QSocketNotifier> accepting_;
+    std::map<int, std::unique_ptr<QSocketNotifier>> clients_;
 };
 
 // Shows the window in front, restored if it was minimised.
