@@ -30,8 +30,6 @@ constexpr bool IsTile(CellCode code) { return code <= LastTile; }
 // is no tile at all (a hand-edited save file may hold one), whatever its low bits.
 constexpr CellCode LinksOf(CellCode code) { return IsTile(code) ? code : CellCode{0}; }
 
-constexpr bool IsOnBoard(int row, int col) {
-    return row >= 0 && row < BoardSize && col >= 0 && col < BoardSize;
-}
+constexpr bool IsOnBoard(int row, int col) { return row >= 0 && row < BoardSize && col >= 0 && col < BoardSize; }
 
 }  // namespace flumox

@@ -23,9 +23,7 @@ constexpr MoveRule RuleFor(CursorMove move) {
     return {0, 0, std::nullopt};
 }
 
-int OnBoard(int index) {
-    return std::clamp(index, 0, BoardSize - 1);
-}
+int OnBoard(int index) { return std::clamp(index, 0, BoardSize - 1); }
 
 template <typename Wanted>
 std::optional<CursorCell> NextWhere(CursorCell from, Wanted wanted) {
@@ -58,8 +56,6 @@ std::optional<CursorCell> NextEmptySlot(const GameState& game, CursorCell from) 
     return NextWhere(from, [&game](CursorCell cell) { return game.Board[cell.row][cell.col] == CellSlot; });
 }
 
-int CellCentrePixel(int index, std::int16_t cellSize) {
-    return index * cellSize + cellSize / 2;
-}
+int CellCentrePixel(int index, std::int16_t cellSize) { return index * cellSize + cellSize / 2; }
 
 }  // namespace flumox

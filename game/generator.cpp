@@ -102,10 +102,8 @@ void JoinRegions(GameState& game, RandomSource& random, Labels& labels) {
         const bool across = chosen.bit == LinkRight;
         const int otherRow = across ? chosen.row : chosen.row + 1;
         const int otherCol = across ? chosen.col + 1 : chosen.col;
-        if (across)
-            LinkRightOf(game, chosen.row, chosen.col);
-        else
-            LinkBelow(game, chosen.row, chosen.col);
+        if (across) LinkRightOf(game, chosen.row, chosen.col);
+        else LinkBelow(game, chosen.row, chosen.col);
         Relabel(game, labels, game.AreaBottom, labels[otherRow][otherCol], labels[chosen.row][chosen.col]);
     }
 }

@@ -66,10 +66,8 @@ bool UndoHistory::CancelCarry(GameState& game) {
         return false;
     }
     // The game at the press brings back a result that the pick took off.
-    if (pick_)
-        RestoreSnapshot(game, *pick_);
-    else
-        PutBackHeldTile(game);
+    if (pick_) RestoreSnapshot(game, *pick_);
+    else PutBackHeldTile(game);
     pick_.reset();
     return true;
 }

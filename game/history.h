@@ -98,7 +98,7 @@ private:
 
     std::size_t capacity_;
     std::deque<Step> steps_;
-    std::size_t done_ = 0;  // steps_[0..done_) can be undone, the rest redone
+    std::size_t done_ = 0;              // steps_[0..done_) can be undone, the rest redone
     std::optional<GameSnapshot> pick_;  // the game at the press of the carry in progress
 };
 

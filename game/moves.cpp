@@ -104,10 +104,8 @@ void Judge(GameState& game, BoardView& view) {
         for (int col = 0; col < BoardSize; ++col) {
             CellCode& cell = game.Board[row][col];
             // Tile 0 need never be placed: outside it vanishes, and empty slots receive it.
-            if (!IsInsideArea(game, row, col))
-                cell = CellBlank;
-            else if (cell == CellSlot)
-                cell = 0;
+            if (!IsInsideArea(game, row, col)) cell = CellBlank;
+            else if (cell == CellSlot) cell = 0;
             if (cell < game.Answer[row][col]) game.Remain = ResultClear;
         }
     }

@@ -8,9 +8,9 @@ namespace flumox {
 
 // The pointer events of the board view, in its pixel coordinates. Any mouse
 // button does the same; none of these report anything back.
-void PickUp(GameState& game, BoardView& view, double x, double y);     // press
-void DragTo(GameState& game, BoardView& view, double x, double y);     // move
-void Drop(GameState& game, BoardView& view, double x, double y);       // release
+void PickUp(GameState& game, BoardView& view, double x, double y);               // press
+void DragTo(GameState& game, BoardView& view, double x, double y);               // move
+void Drop(GameState& game, BoardView& view, double x, double y);                 // release
 void RestartIfFinished(GameState& game, RandomSource& random, BoardView& view);  // double-click
 
 // Called by Drop when the last tile goes into the play area: when every pipe

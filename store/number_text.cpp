@@ -102,10 +102,8 @@ void NumberScanner::Feed(char c) {
         case Stage::Fraction:
             if (digit) {
                 anyDigit_ = true;
-                if (firstFractionDigit_ == 0)
-                    firstFractionDigit_ = c;
-                else if (c != '0')
-                    nonZeroAfterFirst_ = true;
+                if (firstFractionDigit_ == 0) firstFractionDigit_ = c;
+                else if (c != '0') nonZeroAfterFirst_ = true;
             } else {
                 stage_ = c == ' ' ? Stage::TrailingSpaces : Stage::Failed;
             }
@@ -113,8 +111,7 @@ void NumberScanner::Feed(char c) {
         case Stage::TrailingSpaces:
             if (c != ' ') stage_ = Stage::Failed;
             return;
-        case Stage::Failed:
-            return;
+        case Stage::Failed: return;
     }
 }
 
@@ -136,8 +133,6 @@ std::string FormatInteger(std::int32_t value) {
     return Framed(wide < 0, std::to_string(wide < 0 ? -wide : wide));
 }
 
-std::string FormatReal(float value) {
-    return Framed(value < 0, Positional(ShortestScientific(std::fabs(value))));
-}
+std::string FormatReal(float value) { return Framed(value < 0, Positional(ShortestScientific(std::fabs(value)))); }
 
 }  // namespace flumox

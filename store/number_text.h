@@ -15,10 +15,10 @@ struct NumberRange {
 
 // Most number lines hold 16-bit values. The window's edges are read over 32
 // bits, so that a window on a second screen does not cost the saved game.
-inline constexpr NumberRange Int16Range{std::numeric_limits<std::int16_t>::min(),
-                                        std::numeric_limits<std::int16_t>::max()};
-inline constexpr NumberRange Int32Range{std::numeric_limits<std::int32_t>::min(),
-                                        std::numeric_limits<std::int32_t>::max()};
+inline constexpr NumberRange Int16Range{
+    std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+inline constexpr NumberRange Int32Range{
+    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
 
 // A number line: spaces around it are ignored; then an optional "+" or "-",
 // decimal digits and an optional "." with more digits ("3.", ".5" included).

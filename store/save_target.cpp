@@ -137,8 +137,8 @@ bool KeepUnreadableAside(const std::filesystem::path& file, std::string& failure
         failure = Describe("cannot move the unreadable file aside");
         return false;
     }
-    std::cerr << "Flumox: the save file " << file.string() << " could not be read; it is kept as "
-              << aside.string() << "\n";
+    std::cerr << "Flumox: the save file " << file.string() << " could not be read; it is kept as " << aside.string()
+              << "\n";
     return true;
 }
 

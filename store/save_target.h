@@ -12,7 +12,7 @@ namespace flumox {
 struct SaveTarget {
     std::filesystem::path path;  // no symlink; its directory may hold it or not
     bool exists = false;
-    struct stat status {};       // of the existing file
+    struct stat status {};  // of the existing file
 };
 
 // Follows the symlinks from `file`. A link to nothing names the file to

@@ -26,9 +26,7 @@ void AppendLine(std::string& text, std::string_view line) {
     text += "\r\n";
 }
 
-std::optional<std::int32_t> NextNumber(SaveLineReader& lines, NumberRange range) {
-    return lines.NextNumber(range);
-}
+std::optional<std::int32_t> NextNumber(SaveLineReader& lines, NumberRange range) { return lines.NextNumber(range); }
 
 std::optional<std::int16_t> NextInt16(SaveLineReader& lines) {
     const auto number = NextNumber(lines, Int16Range);

@@ -11,9 +11,7 @@
 #include "ui/tile_style.h"
 
 // Resources built into a static library must be registered by name.
-static void RegisterArtResources() {
-    Q_INIT_RESOURCE(art);
-}
+static void RegisterArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace flumox {
 namespace {
@@ -57,13 +55,9 @@ QIcon LoadWindowIcon() {
     return icon;
 }
 
-QImage LoadTileSheet() {
-    return ReadArt(QStringLiteral(":/art/tilesheet.png"));
-}
+QImage LoadTileSheet() { return ReadArt(QStringLiteral(":/art/tilesheet.png")); }
 
-QString BaseFontFamilyInstalled() {
-    return InstalledFamily(ChooseBaseFamily(IsFontInstalled));
-}
+QString BaseFontFamilyInstalled() { return InstalledFamily(ChooseBaseFamily(IsFontInstalled)); }
 
 QString MessageFontFamilyInstalled(int styleIndex) {
     return InstalledFamily(ChooseMessageFamily(styleIndex, IsFontInstalled));

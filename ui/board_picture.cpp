@@ -23,9 +23,7 @@ void BoardPicture::SetSheet(const QImage& sheet) {
     scaledRows_.clear();
 }
 
-void BoardPicture::SetSheetTop(std::int16_t sheetTop) {
-    sheetTop_ = sheetTop;
-}
+void BoardPicture::SetSheetTop(std::int16_t sheetTop) { sheetTop_ = sheetTop; }
 
 void BoardPicture::SetScreen(qreal devicePixelRatio, qreal logicalDpiX, qreal logicalDpiY) {
     devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -37,9 +35,7 @@ bool BoardPicture::IsCurrent() const {
     return !pixels_.isNull() && pixelsCellSize_ == game_.CellSize && pixelsRatio_ == devicePixelRatio_;
 }
 
-int BoardPicture::DeviceEdge(int cells) const {
-    return RoundHalfEven(cells * game_.CellSize * devicePixelRatio_);
-}
+int BoardPicture::DeviceEdge(int cells) const { return RoundHalfEven(cells * game_.CellSize * devicePixelRatio_); }
 
 QRect BoardPicture::DeviceCellRect(int row, int col) const {
     const int left = DeviceEdge(col);
@@ -75,12 +71,11 @@ const QImage& BoardPicture::ScaledRow(QSize cell) {
     // Enlarged by repeating pixels, never smoothed: the pictures keep their edges.
     QImage row(cell.width() * SheetColumns, cell.height(), QImage::Format_RGB32);
     row.fill(Qt::black);
-    const bool rowOnSheet = sheet_.width() >= SheetWidth &&
-                            sheet_.height() >= (sheetRow + 1) * SheetPicture;
+    const bool rowOnSheet = sheet_.width() >= SheetWidth && sheet_.height() >= (sheetRow + 1) * SheetPicture;
     if (rowOnSheet) {
         for (int y = 0; y < cell.height(); ++y) {
-            const auto* source =
-                reinterpret_cast<const QRgb*>(sheet_.constScanLine(sheetRow * SheetPicture + y * SheetPicture / cell.height()));
+            const auto* source = reinterpret_cast<const QRgb*>(sheet_.constScanLine(sheetRow * SheetPicture +
+                                                                                    y * SheetPicture / cell.height()));
             auto* target = reinterpret_cast<QRgb*>(row.scanLine(y));
             for (int column = 0; column < SheetColumns; ++column) {
                 for (int x = 0; x < cell.width(); ++x) {

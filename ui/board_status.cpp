@@ -7,9 +7,7 @@
 namespace flumox {
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Board", text);
-}
+QString Tr(const char* text) { return QCoreApplication::translate("Board", text); }
 
 // One text per tile code, the pipe ends in the order of the link bits: right,
 // down, left, up. Whole phrases, so that a translation can order them freely.
@@ -32,9 +30,7 @@ constexpr std::array<const char*, LastTile + 1> TileWords{{
     QT_TRANSLATE_NOOP("Board", "tile with pipes right, down, left and up"),
 }};
 
-QString CellName(int row, int col) {
-    return Tr("row %1, column %2").arg(row + 1).arg(col + 1);
-}
+QString CellName(int row, int col) { return Tr("row %1, column %2").arg(row + 1).arg(col + 1); }
 
 QString Joined(QStringList parts) {
     parts.removeAll(QString());
@@ -65,9 +61,7 @@ QString InHand(const GameState& game) {
 
 }  // namespace
 
-QString BoardStatusText(const GameState& game) {
-    return Joined({CountOrResult(game), InHand(game)});
-}
+QString BoardStatusText(const GameState& game) { return Joined({CountOrResult(game), InHand(game)}); }
 
 QString CellCodeText(CellCode code) {
     if (IsTile(code)) return Tr(TileWords[code]);
@@ -115,17 +109,12 @@ QString ResultText(const GameState& game) {
 }
 
 QString NewGameText(const GameState& game) {
-    return Joined({Tr("New game: play area %1 by %2.").arg(game.AreaWidth).arg(game.AreaHeight),
-                   TilesLeftText(game)});
+    return Joined({Tr("New game: play area %1 by %2.").arg(game.AreaWidth).arg(game.AreaHeight), TilesLeftText(game)});
 }
 
-QString UndoText(const GameState& game) {
-    return Joined({Tr("Undone."), ResultText(game), TilesLeftText(game)});
-}
+QString UndoText(const GameState& game) { return Joined({Tr("Undone."), ResultText(game), TilesLeftText(game)}); }
 
-QString RedoText(const GameState& game) {
-    return Joined({Tr("Redone."), ResultText(game), TilesLeftText(game)});
-}
+QString RedoText(const GameState& game) { return Joined({Tr("Redone."), ResultText(game), TilesLeftText(game)}); }
 
 QString AnnouncedStatus(const QString& said, const GameState& game) {
     const QString told = IsResult(game.Remain) ? ResultText(game) : TilesLeftText(game);

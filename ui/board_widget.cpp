@@ -17,9 +17,8 @@ struct CursorKey {
 };
 
 constexpr CursorKey CursorKeys[] = {
-    {Qt::Key_Left, CursorMove::Left},     {Qt::Key_Right, CursorMove::Right},
-    {Qt::Key_Up, CursorMove::Up},         {Qt::Key_Down, CursorMove::Down},
-    {Qt::Key_Home, CursorMove::RowStart}, {Qt::Key_End, CursorMove::RowEnd},
+    {Qt::Key_Left, CursorMove::Left}, {Qt::Key_Right, CursorMove::Right},   {Qt::Key_Up, CursorMove::Up},
+    {Qt::Key_Down, CursorMove::Down}, {Qt::Key_Home, CursorMove::RowStart}, {Qt::Key_End, CursorMove::RowEnd},
 };
 
 // Letters rather than counting cells: T for the next tile still to place,
@@ -64,9 +63,7 @@ BoardWidget::BoardWidget(const GameState& game, QWidget* parent) : QFrame(parent
     setFocusPolicy(Qt::TabFocus);
 }
 
-void BoardWidget::FollowScreen() {
-    picture_.SetScreen(devicePixelRatioF(), logicalDpiX(), logicalDpiY());
-}
+void BoardWidget::FollowScreen() { picture_.SetScreen(devicePixelRatioF(), logicalDpiX(), logicalDpiY()); }
 
 void BoardWidget::Show(const QRect& changed) {
     if (!changed.isEmpty()) update(changed.translated(contentsRect().topLeft()));
@@ -77,9 +74,7 @@ void BoardWidget::DrawBoard() {
     Show(picture_.DrawBoard());
 }
 
-void BoardWidget::DrawCell(std::int16_t row, std::int16_t col) {
-    Show(picture_.DrawCell(row, col));
-}
+void BoardWidget::DrawCell(std::int16_t row, std::int16_t col) { Show(picture_.DrawCell(row, col)); }
 
 void BoardWidget::DrawTileAt(CellCode tile, std::int16_t row, std::int16_t col) {
     Show(picture_.DrawTileAt(tile, row, col));
@@ -121,9 +116,7 @@ QPointF BoardWidget::CursorCentre() const {
     return QPointF(CellCentrePixel(cursor_.col, game_.CellSize), CellCentrePixel(cursor_.row, game_.CellSize));
 }
 
-void BoardWidget::ShowCursorCell() {
-    update(CursorRect());
-}
+void BoardWidget::ShowCursorCell() { update(CursorRect()); }
 
 void BoardWidget::SetCursor(CursorCell cell) {
     ShowCursorCell();
@@ -189,22 +182,14 @@ QPointF BoardWidget::BoardPosition(const QMouseEvent* event) const {
     return event->scenePosition() - QPointF(mapTo(window(), contentsRect().topLeft()));
 }
 
-void BoardWidget::mousePressEvent(QMouseEvent* event) {
-    emit Pressed(BoardPosition(event));
-}
+void BoardWidget::mousePressEvent(QMouseEvent* event) { emit Pressed(BoardPosition(event)); }
 
-void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit Moved(BoardPosition(event));
-}
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) { emit Moved(BoardPosition(event)); }
 
-void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit Released(BoardPosition(event));
-}
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) { emit Released(BoardPosition(event)); }
 
 // The second press of a double-click is the double-click alone; the toolkit's
 // default would report it as a press as well.
-void BoardWidget::mouseDoubleClickEvent(QMouseEvent*) {
-    emit DoubleClicked();
-}
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent*) { emit DoubleClicked(); }
 
 }  // namespace flumox

@@ -32,22 +32,15 @@ constexpr qreal LabelPoints = 11.25;
 
 // What each style looks like, for the style list's tooltips; in list order.
 constexpr const char* StyleLooks[] = {
-    "A: chrome pipes on riveted plates",
-    "B: raised gold bars on bevelled gold blocks",
-    "C: black rods on red-brown wood panels",
-    "D: a red wire in grooves of light-grey tiles",
-    "E: yellow bars on green blocks",
-    "F: engraved channels in embossed grey panels",
-    "G: raised cyan lines on flat teal",
-    "H: carved paths in green marble",
-    "I: carved grooves in terracotta wood",
-    "J: engraved outlines on brushed brass",
+    "A: chrome pipes on riveted plates",      "B: raised gold bars on bevelled gold blocks",
+    "C: black rods on red-brown wood panels", "D: a red wire in grooves of light-grey tiles",
+    "E: yellow bars on green blocks",         "F: engraved channels in embossed grey panels",
+    "G: raised cyan lines on flat teal",      "H: carved paths in green marble",
+    "I: carved grooves in terracotta wood",   "J: engraved outlines on brushed brass",
 };
 static_assert(std::size(StyleLooks) == StyleCount);
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ControlPanel", text);
-}
+QString Tr(const char* text) { return QCoreApplication::translate("ControlPanel", text); }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
     auto* list = new DropDownList(parent);
@@ -101,8 +94,8 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     QWidget::setTabOrder(CbStart, CbEnd);
 
     places_ = {
-        {FrMenu, FrMenuPlace}, {Label1, Label1Place},   {CmType, CmTypePlace},
-        {LbWidth, LbWidthPlace}, {CmWidth, CmWidthPlace}, {LbHeight, LbHeightPlace},
+        {FrMenu, FrMenuPlace},     {Label1, Label1Place},   {CmType, CmTypePlace},
+        {LbWidth, LbWidthPlace},   {CmWidth, CmWidthPlace}, {LbHeight, LbHeightPlace},
         {CmHeight, CmHeightPlace}, {CbStart, CbStartPlace}, {CbEnd, CbEndPlace},
     };
     DescribeControls();

@@ -18,8 +18,7 @@ bool registered = false;
 
 }  // namespace
 
-void ExitSave::Arm(const GameState& game, const GameChoices& choices, const WindowPlace& place,
-                   RestoreOutcome& found) {
+void ExitSave::Arm(const GameState& game, const GameChoices& choices, const WindowPlace& place, RestoreOutcome& found) {
     armedGame = &game;
     armedChoices = &choices;
     armedPlace = &place;
@@ -37,9 +36,7 @@ void ExitSave::Disarm(const GameState& game) {
     armedFound = nullptr;
 }
 
-bool ExitSave::Armed() {
-    return armedGame != nullptr;
-}
+bool ExitSave::Armed() { return armedGame != nullptr; }
 
 void ExitSave::SaveNow() {
     if (!Armed()) return;

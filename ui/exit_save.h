@@ -25,8 +25,7 @@ public:
     // pick cell) with these choices and this place, all plain values; `found`
     // is what start-up found in the save file, so that an unreadable one is
     // still kept aside.
-    static void Arm(const GameState& game, const GameChoices& choices, const WindowPlace& place,
-                    RestoreOutcome& found);
+    static void Arm(const GameState& game, const GameChoices& choices, const WindowPlace& place, RestoreOutcome& found);
     // Disarms if `game` is the game armed; another window's stays armed.
     static void Disarm(const GameState& game);
     static bool Armed();

@@ -51,7 +51,8 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent),
       save_([](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
                std::string* failure) { return SaveGame(values, file, found, failure); }),
-      baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
+      baseFamily_(BaseFontFamilyInstalled()),
+      panel_(this, baseFamily_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
     // Normal or minimised only: the window's size belongs to the board.
@@ -62,9 +63,7 @@ Form1::Form1(QWidget* parent)
     ConnectEvents();
 }
 
-Form1::~Form1() {
-    ExitSave::Disarm(game_);
-}
+Form1::~Form1() { ExitSave::Disarm(game_); }
 
 void Form1::BuildBoardView() {
     Pict = new BoardWidget(game_, this);
@@ -82,8 +81,8 @@ void Form1::BuildBoardView() {
 // change only when there is one, not on every pointer move.
 void Form1::AnnounceBoard() {
     const QString description =
-        tr("Drag the tiles into the play area in the middle until every pipe end meets another.") +
-        QLatin1Char(' ') + BoardStatusText(game_);
+        tr("Drag the tiles into the play area in the middle until every pipe end meets another.") + QLatin1Char(' ') +
+        BoardStatusText(game_);
     if (Pict->accessibleDescription() != description) Pict->setAccessibleDescription(description);
 }
 
@@ -150,8 +149,7 @@ void Form1::ConnectBoard() {
         history_.RestartIfFinished(game_, random_, *Pict);
         if (finished) Announce(NewGameText(game_));
     });
-    connect(Pict, &BoardWidget::CursorMoved, this,
-            [this](int row, int col) { Announce(CursorText(game_, row, col)); });
+    connect(Pict, &BoardWidget::CursorMoved, this, [this](int row, int col) { Announce(CursorText(game_, row, col)); });
 }
 
 // Window-wide, whether the board or a control has the focus; an open list's
@@ -171,13 +169,9 @@ void Form1::ConnectUndo() {
             &QShortcut::activated, this, &Form1::Redo);
 }
 
-void Form1::Undo() {
-    StepThroughHistory(&UndoHistory::Undo, &UndoText);
-}
+void Form1::Undo() { StepThroughHistory(&UndoHistory::Undo, &UndoText); }
 
-void Form1::Redo() {
-    StepThroughHistory(&UndoHistory::Redo, &RedoText);
-}
+void Form1::Redo() { StepThroughHistory(&UndoHistory::Redo, &RedoText); }
 
 // An undone new game brings its sizes back: the lists show them, without
 // dealing, and the save keeps them.
@@ -256,8 +250,9 @@ void Form1::SaveUntilDone(CloseRoute route) {
     std::string failure;
     while (!save_(ValuesToSave(), SaveFileName, restored_, &failure)) {
         if (route == CloseRoute::Outside || endedFromOutside_) return;
-        const SaveFailureChoice choice = AskAfterFailedSave(
-            this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)), QString::fromStdString(failure));
+        const SaveFailureChoice choice =
+            AskAfterFailedSave(this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)),
+                               QString::fromStdString(failure));
         if (endedFromOutside_) continue;
         if (choice == SaveFailureChoice::CloseWithoutSaving) return;
     }
@@ -271,31 +266,19 @@ void Form1::EndFromOutside() {
     ShutDown(CloseRoute::Outside);
 }
 
-int Form1::SelectedIndex(ChoiceList list) const {
-    return choices_.SelectedIndex(list);
-}
+int Form1::SelectedIndex(ChoiceList list) const { return choices_.SelectedIndex(list); }
 
-bool Form1::SelectIndex(ChoiceList list, int index) {
-    return choices_.SelectIndex(list, index);
-}
+bool Form1::SelectIndex(ChoiceList list, int index) { return choices_.SelectIndex(list, index); }
 
 // The player's choice in a list goes through the same handling as a choice
 // made in code.
-void Form1::OnChosen(ChoiceList list) {
-    choices_.SelectIndex(list, panel_.ListFor(list)->currentIndex());
-}
+void Form1::OnChosen(ChoiceList list) { choices_.SelectIndex(list, panel_.ListFor(list)->currentIndex()); }
 
-void Form1::OnStyleChosen() {
-    OnChosen(ChoiceList::Type);
-}
+void Form1::OnStyleChosen() { OnChosen(ChoiceList::Type); }
 
-void Form1::OnWidthChosen() {
-    OnChosen(ChoiceList::Width);
-}
+void Form1::OnWidthChosen() { OnChosen(ChoiceList::Width); }
 
-void Form1::OnHeightChosen() {
-    OnChosen(ChoiceList::Height);
-}
+void Form1::OnHeightChosen() { OnChosen(ChoiceList::Height); }
 
 // Shown without the list reporting a change: the handling runs once, from
 // the choice itself, also for the entry already shown.
@@ -305,21 +288,13 @@ void Form1::ChoiceEffectsOnWindow::ShowChoice(ChoiceList list, int index) {
     combo->setCurrentIndex(index);
 }
 
-void Form1::ChoiceEffectsOnWindow::StyleChosen() {
-    window_.ApplyTileStyle();
-}
+void Form1::ChoiceEffectsOnWindow::StyleChosen() { window_.ApplyTileStyle(); }
 
-BoardView& Form1::ChoiceEffectsOnWindow::View() {
-    return *window_.Pict;
-}
+BoardView& Form1::ChoiceEffectsOnWindow::View() { return *window_.Pict; }
 
-void Form1::ChoiceEffectsOnWindow::GameDealt() {
-    window_.Announce(NewGameText(window_.game_));
-}
+void Form1::ChoiceEffectsOnWindow::GameDealt() { window_.Announce(NewGameText(window_.game_)); }
 
-void Form1::NewGameNow() {
-    choices_.DealAgain();
-}
+void Form1::NewGameNow() { choices_.DealAgain(); }
 
 void Form1::ApplyTileStyle() {
     const int index = panel_.CmType->currentIndex();
@@ -369,9 +344,7 @@ void Form1::MoveToSavedPosition() {
     if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()), available)) move(target);
 }
 
-WindowParts Form1::Parts() {
-    return {*this, *Pict, *panel_.FrMenu, twipsX_, twipsY_};
-}
+WindowParts Form1::Parts() { return {*this, *Pict, *panel_.FrMenu, twipsX_, twipsY_}; }
 
 void Form1::Relayout() {
     if (InLayout) return;
@@ -424,9 +397,7 @@ static constexpr int ForeignChangeMs = 250;
 // manager gives it on its way to a state of its own, often before it says
 // which state, or a program asks for it. Which of the two is known only once
 // the window manager's events of the moment have come in.
-bool Form1::BeyondLargestLayout() const {
-    return width() > maximumWidth() || height() > maximumHeight();
-}
+bool Form1::BeyondLargestLayout() const { return width() > maximumWidth() || height() > maximumHeight(); }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -513,11 +484,8 @@ void Form1::keyPressEvent(QKeyEvent* event) {
             (focused ? focused : panel_.CbStart)->click();
             return;
         }
-        case Qt::Key_Escape:
-            panel_.CbEnd->click();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+        case Qt::Key_Escape: panel_.CbEnd->click(); return;
+        default: QWidget::keyPressEvent(event);
     }
 }
 

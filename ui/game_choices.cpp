@@ -17,21 +17,13 @@ bool GameChoices::SelectIndex(ChoiceList list, int index) {
 void GameChoices::RunChangeHandling(ChoiceList list) {
     const int index = SelectedIndex(list);
     switch (list) {
-        case ChoiceList::Type:
-            effects_.StyleChosen();
-            return;
-        case ChoiceList::Width:
-            Deal(AreaSizeAt(index), game_.AreaHeight);
-            return;
-        case ChoiceList::Height:
-            Deal(game_.AreaWidth, AreaSizeAt(index));
-            return;
+        case ChoiceList::Type: effects_.StyleChosen(); return;
+        case ChoiceList::Width: Deal(AreaSizeAt(index), game_.AreaHeight); return;
+        case ChoiceList::Height: Deal(game_.AreaWidth, AreaSizeAt(index)); return;
     }
 }
 
-void GameChoices::DealAgain() {
-    Deal(game_.AreaWidth, game_.AreaHeight);
-}
+void GameChoices::DealAgain() { Deal(game_.AreaWidth, game_.AreaHeight); }
 
 // The history takes the game before the sizes change, so that an undo brings
 // back the old sizes too; it sets them and deals exactly as a plain deal does.

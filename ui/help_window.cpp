@@ -28,9 +28,7 @@ constexpr KeyHelp Keys[] = {
     {"F1", "shows this window"},
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("HelpWindow", text);
-}
+QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
 QString HelpText() {
     QString keys;

@@ -40,9 +40,7 @@ bool AddressOf(const QByteArray& path, sockaddr_un& address) {
     return true;
 }
 
-int NewSocket() {
-    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-}
+int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
 bool WaitFor(int fd, short events) {
     pollfd watched{fd, events, 0};
@@ -69,9 +67,7 @@ QString InstanceServerName(const QString& folder) {
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent), path_(QFile::encodeName(serverName)) {}
 
-SingleInstance::~SingleInstance() {
-    StopListening();
-}
+SingleInstance::~SingleInstance() { StopListening(); }
 
 bool SingleInstance::AskRunningToRaise() {
     sockaddr_un address;
@@ -86,8 +82,8 @@ bool SingleInstance::AskRunningToRaise() {
     }
     bool sent = false;
     if (connected) {
-        const ssize_t written = ::send(fd, RaiseRequest.constData(), static_cast<std::size_t>(RaiseRequest.size()),
-                                       MSG_NOSIGNAL);
+        const ssize_t written =
+            ::send(fd, RaiseRequest.constData(), static_cast<std::size_t>(RaiseRequest.size()), MSG_NOSIGNAL);
         sent = written == RaiseRequest.size();
     }
     ::close(fd);

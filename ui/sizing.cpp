@@ -31,8 +31,7 @@ WindowLayout LayoutFor(std::int16_t cellSize, const WindowMeasures& m) {
 
 std::int16_t CellSizeToFit(const WindowMeasures& m) {
     const std::int32_t across = (m.windowInnerWidth - m.BoardBorderWidth()) / (BoardSize * m.twipsX);
-    const std::int32_t down =
-        (m.windowInnerHeight - m.BoardBorderHeight() - m.boardTop) / (BoardSize * m.twipsY);
+    const std::int32_t down = (m.windowInnerHeight - m.BoardBorderHeight() - m.boardTop) / (BoardSize * m.twipsY);
     const std::int32_t fit = std::min(across, down);
     // Cells grow and shrink two pixels at a time; only a save file holds an odd size.
     const std::int32_t even = (fit + 1) / 2 * 2;

@@ -12,11 +12,11 @@ inline constexpr std::int16_t LargestCellSize = 40;
 // What the sizing reads off the window before it lays it out. Lengths are in
 // twips, except the board view's drawing area, which is in pixels.
 struct WindowMeasures {
-    std::int32_t boardOuterWidth = 0;   // board view with its border
+    std::int32_t boardOuterWidth = 0;  // board view with its border
     std::int32_t boardOuterHeight = 0;
-    std::int32_t boardInnerWidth = 0;   // board view's drawing area, pixels
+    std::int32_t boardInnerWidth = 0;  // board view's drawing area, pixels
     std::int32_t boardInnerHeight = 0;
-    std::int32_t boardTop = 0;          // board view's top in the window's inner area
+    std::int32_t boardTop = 0;  // board view's top in the window's inner area
     std::int32_t panelWidth = 0;
     std::int32_t windowOuterWidth = 0;  // with frame and caption
     std::int32_t windowOuterHeight = 0;
@@ -36,7 +36,7 @@ struct WindowMeasures {
 // edge and is exactly as wide as the wider of the board view and the panel.
 struct WindowLayout {
     std::int16_t cellSize = 0;
-    std::int32_t boardWidth = 0;   // board view's outer size
+    std::int32_t boardWidth = 0;  // board view's outer size
     std::int32_t boardHeight = 0;
     std::int32_t boardLeft = 0;
     std::int32_t panelLeft = 0;
@@ -65,9 +65,7 @@ struct AxisHint {
     int maximum = 0;
     int increment = 1;
 
-    bool Admits(int size) const {
-        return size >= minimum && size <= maximum && (size - minimum) % increment == 0;
-    }
+    bool Admits(int size) const { return size >= minimum && size <= maximum && (size - minimum) % increment == 0; }
 };
 
 struct SizeHints {

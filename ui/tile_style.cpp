@@ -7,9 +7,7 @@ const TileStyle& StyleAt(int index) {
     return TileStyles[static_cast<std::size_t>(index)];
 }
 
-int SheetColumnOf(CellCode code) {
-    return code <= CellSlot ? code : BlankColumn;
-}
+int SheetColumnOf(CellCode code) { return code <= CellSlot ? code : BlankColumn; }
 
 int SheetRowOf(std::int16_t sheetTop) {
     const bool onSheet = sheetTop >= 0 && sheetTop % SheetPicture == 0 && sheetTop / SheetPicture < SheetRows;

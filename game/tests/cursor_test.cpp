@@ -34,9 +34,7 @@ const StepCase kSteps[] = {
 
 class CursorSteps : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(CursorSteps, StayOnTheBoard) {
-    EXPECT_EQ(MoveCursor(GetParam().from, GetParam().move), GetParam().to);
-}
+TEST_P(CursorSteps, StayOnTheBoard) { EXPECT_EQ(MoveCursor(GetParam().from, GetParam().move), GetParam().to); }
 
 INSTANTIATE_TEST_SUITE_P(Table, CursorSteps, ::testing::ValuesIn(kSteps));
 

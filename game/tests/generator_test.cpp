@@ -34,7 +34,8 @@ TEST(PlayAreaBounds, FollowTheSizeAndLeaveTheSpareCellRightOrBelow) {
     struct Case {
         int size, first, last;
     };
-    for (const Case c : {Case{0, 8, 7}, {2, 7, 8}, {3, 6, 8}, {4, 6, 9}, {5, 5, 9}, {6, 5, 10}, {7, 4, 10}, {8, 4, 11}}) {
+    for (const Case c :
+         {Case{0, 8, 7}, {2, 7, 8}, {3, 6, 8}, {4, 6, 9}, {5, 5, 9}, {6, 5, 10}, {7, 4, 10}, {8, 4, 11}}) {
         GameState game = SizedGame(c.size, 8);
         NullBoardView view;
         EngineRandomSource random(1);
@@ -82,12 +83,12 @@ TEST(NewGame, FullyScriptedTwoByTwoGivesTheExactBoard) {
         any, keep, take,                 // pass 2: the third, (8,7)-right, wins
         any, take,                       // pass 3: the second, (7,8)-down, wins
         // pass 4 finds no candidate and draws nothing
-        ValueFor(0, 14), ValueFor(0, 14),                    // tile 1 -> (1,1)
-        ValueFor(0, 14), ValueFor(0, 14),                    // tile 6 -> (1,1) taken,
-        ValueFor(13, 14), ValueFor(0, 14),                   //   then (row 1, col 14)
-        ValueFor(1, 14), ValueFor(13, 14),                   // tile 1 -> (14,2)
-        ValueFor(7, 14), ValueFor(7, 14),                    // tile 12 -> (8,8) in the area,
-        ValueFor(0, 14), ValueFor(7, 14),                    //   then (row 8, col 1)
+        ValueFor(0, 14), ValueFor(0, 14),   // tile 1 -> (1,1)
+        ValueFor(0, 14), ValueFor(0, 14),   // tile 6 -> (1,1) taken,
+        ValueFor(13, 14), ValueFor(0, 14),  //   then (row 1, col 14)
+        ValueFor(1, 14), ValueFor(13, 14),  // tile 1 -> (14,2)
+        ValueFor(7, 14), ValueFor(7, 14),   // tile 12 -> (8,8) in the area,
+        ValueFor(0, 14), ValueFor(7, 14),   //   then (row 8, col 1)
     });
     GameState game = SizedGame(2, 2);
     RecordingView view;
@@ -128,12 +129,9 @@ TEST(NewGame, JoiningPassTakesTheLastCandidateWhoseDrawGivesZero) {
         int chosenCol;
     };
     const Case cases[] = {
-        {{0.0, 0.9, 0.9, 0.9}, 6},
-        {{0.0, 0.0, 0.9, 0.9}, 7},
-        {{0.0, 0.9, 0.0, 0.9}, 8},
-        {{0.0, 0.9, 0.9, 0.0}, 9},
-        {{0.0, 0.0, 0.0, 0.0}, 9},
-        {{0.99, 0.49, 0.9, 0.74}, 7},  // 0.49 x 2 -> 0 replaces; 0.9 x 3, 0.74 x 4 -> 2 do not
+        {{0.0, 0.9, 0.9, 0.9}, 6}, {{0.0, 0.0, 0.9, 0.9}, 7},    {{0.0, 0.9, 0.0, 0.9}, 8}, {{0.0, 0.9, 0.9, 0.0}, 9},
+        {{0.0, 0.0, 0.0, 0.0}, 9}, {{0.99, 0.49, 0.9, 0.74}, 7},  // 0.49 x 2 -> 0 replaces; 0.9 x 3, 0.74 x 4 -> 2 do
+                                                                  // not
     };
     for (const Case& c : cases) {
         std::vector<double> values;
@@ -292,7 +290,8 @@ TEST(RandomBelow, StaysBelowItsBoundWhateverTheSourceGives) {
         double value;
         int n, expected;
     };
-    for (const Case c : {Case{0.0, 14, 0}, {0.999999, 14, 13}, {1.0, 14, 13}, {-0.5, 2, 0}, {0.5, 2, 1}, {0.49, 2, 0}}) {
+    for (const Case c :
+         {Case{0.0, 14, 0}, {0.999999, 14, 13}, {1.0, 14, 13}, {-0.5, 2, 0}, {0.5, 2, 1}, {0.49, 2, 0}}) {
         ScriptedRandom random({c.value});
         EXPECT_EQ(RandomBelow(random, c.n), c.expected) << c.value << " below " << c.n;
     }

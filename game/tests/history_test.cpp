@@ -35,7 +35,9 @@ struct Action {
     int a = 0, b = 0, c = 0, d = 0;  // cells (a,b) -> (c,d), or the sizes (a,b) of a deal
 };
 
-Action MoveTile(int fromRow, int fromCol, int toRow, int toCol) { return {Action::Move, fromRow, fromCol, toRow, toCol}; }
+Action MoveTile(int fromRow, int fromCol, int toRow, int toCol) {
+    return {Action::Move, fromRow, fromCol, toRow, toCol};
+}
 Action PressOn(int row, int col) { return {Action::Press, row, col}; }
 Action ReleaseOn(int row, int col) { return {Action::Release, row, col}; }
 Action Deal(int width, int height) { return {Action::Deal, width, height}; }
@@ -46,8 +48,8 @@ const Action Redo{Action::Redo};
 double Centre(int index) { return index * Cell + Cell / 2; }
 
 // The ring of the first deal put where the answer has it: "Perfect!!".
-const std::vector<Action> Finish = {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), MoveTile(1, 3, 8, 7),
-                                    MoveTile(1, 4, 8, 8)};
+const std::vector<Action> Finish = {
+    MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), MoveTile(1, 3, 8, 7), MoveTile(1, 4, 8, 8)};
 
 std::vector<Action> Then(std::vector<Action> first, const std::vector<Action>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -71,18 +73,33 @@ const HistoryCase kHistoryCases[] = {
     {"a click on a tile is no step", {MoveTile(1, 1, 1, 1)}, -1, 0, 0},
     {"a press on an empty cell is no step", {PressOn(0, 0), ReleaseOn(3, 3)}, -1, 0, 0},
     {"a refused release makes no step; the later drop does",
-     {PressOn(1, 1), ReleaseOn(1, 2), ReleaseOn(3, 3)}, 2, 1, 0},
+     {PressOn(1, 1), ReleaseOn(1, 2), ReleaseOn(3, 3)},
+     2,
+     1,
+     0},
     {"that step undoes to before the pick", {PressOn(1, 1), ReleaseOn(1, 2), ReleaseOn(3, 3), Undo}, -1, 0, 1},
     {"undo while carrying puts the tile back, then takes back the last step",
-     {MoveTile(1, 1, 7, 7), PressOn(1, 2), Undo}, -1, 0, 1},
+     {MoveTile(1, 1, 7, 7), PressOn(1, 2), Undo},
+     -1,
+     0,
+     1},
     {"undo while carrying with no step puts the tile back only", {PressOn(1, 1), Undo}, -1, 0, 0},
     {"redo while carrying puts the tile back, then does the step again",
-     {MoveTile(1, 1, 7, 7), Undo, PressOn(1, 2), Redo}, 0, 1, 0},
+     {MoveTile(1, 1, 7, 7), Undo, PressOn(1, 2), Redo},
+     0,
+     1,
+     0},
     {"the release after an undo finds nothing carried", {PressOn(1, 1), Undo, ReleaseOn(3, 3)}, -1, 0, 0},
     {"a new step after an undo clears redo",
-     {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), Undo, MoveTile(1, 3, 3, 3)}, 3, 2, 0},
+     {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), Undo, MoveTile(1, 3, 3, 3)},
+     3,
+     2,
+     0},
     {"undo past it goes back to the start",
-     {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), Undo, MoveTile(1, 3, 3, 3), Undo, Undo, Undo}, -1, 0, 2},
+     {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), Undo, MoveTile(1, 3, 3, 3), Undo, Undo, Undo},
+     -1,
+     0,
+     2},
     {"a new game is undone to the game before it", {MoveTile(1, 1, 7, 7), Deal(2, 2), Undo}, 0, 1, 1},
     {"and redone to the new game", {MoveTile(1, 1, 7, 7), Deal(2, 2), Undo, Redo}, 1, 2, 0},
     {"a change of size comes back with the old sizes", {Deal(3, 2), Undo}, -1, 0, 1},
@@ -173,12 +190,11 @@ TEST_P(HistorySteps, EndsAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HistorySteps, ::testing::ValuesIn(kHistoryCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, HistorySteps, ::testing::ValuesIn(kHistoryCases), [](const auto& info) {
+    std::string name;
+    for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 TEST(HistoryFinish, EndsInAResultThatUndoBringsBack) {
     // The table above leans on Finish winning the game; make that visible.

@@ -80,14 +80,10 @@ TEST(MoveRulesProperty, RandomPlayNeverMakesOrLosesATile) {
                 const bool far = kind % 3 == 0;
                 const double x = far ? anywhere(events) : onBoard(events);
                 const double y = far ? anywhere(events) : onBoard(events);
-                if (kind < 40)
-                    PickUp(game, view, x, y);
-                else if (kind < 70)
-                    DragTo(game, view, x, y);
-                else if (kind < 95)
-                    Drop(game, view, x, y);
-                else
-                    RestartIfFinished(game, random, view);
+                if (kind < 40) PickUp(game, view, x, y);
+                else if (kind < 70) DragTo(game, view, x, y);
+                else if (kind < 95) Drop(game, view, x, y);
+                else RestartIfFinished(game, random, view);
             }
             if (IsResult(game.Remain)) ++results;
             ExpectInvariants(game, AnswerTiles(game));  // a double-click may have dealt anew

@@ -115,6 +115,8 @@ void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 const std::function<void(GameState&)> Nothing = [](GameState&) {};
 
+// One case a line, so that the table reads as a table.
+// clang-format off
 const MoveCase kMoveCases[] = {
     // playing
     {"press on an empty cell lifts nothing", Nothing, {PressOn(0, 0)}, false, 4, {{0, 0, CellBlank}}, {}},
@@ -219,6 +221,7 @@ const MoveCase kMoveCases[] = {
     {"a cell size of 0 turns every position off the board", [](GameState& g) { g.CellSize = 0; },
      {PressOn(1, 1), MoveTo(2, 2), ReleaseOn(2, 2)}, false, 4, {{1, 1, 3}}, {}},
 };
+// clang-format on
 
 class MoveRules : public ::testing::TestWithParam<MoveCase> {};
 
@@ -243,12 +246,11 @@ TEST_P(MoveRules, FollowTheStateTable) {
     EXPECT_EQ(view.calls, c.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(StateTable, MoveRules, ::testing::ValuesIn(kMoveCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(StateTable, MoveRules, ::testing::ValuesIn(kMoveCases), [](const auto& info) {
+    std::string name;
+    for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 TEST(PickUp, RecordsThePressRoundedHalfToEven) {
     GameState game = LoopGame();

@@ -18,8 +18,7 @@ TEST(ReadBoardRow, ReadsCellCodesColumnZeroFirst) {
     ASSERT_TRUE(row.has_value());
     const BoardRow expected{32, 32, 32, 32, 32, 32, 16, 16, 16, 32, 32, 32, 32, 32, 32, 32};
     EXPECT_EQ(*row, expected);
-    EXPECT_EQ(ReadBoardRow("ABCDEFGHIJKLMNOP"),
-              (BoardRow{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(ReadBoardRow("ABCDEFGHIJKLMNOP"), (BoardRow{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
 // Codes that are no cell codes are kept as read; the rules draw and judge

@@ -113,7 +113,8 @@ protected:
         // A read-only folder can hold nothing that could be removed.
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
-            if (entry.is_directory(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+            if (entry.is_directory(ignored))
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(root_, ignored);
     }
@@ -162,8 +163,8 @@ struct FileSystemCase {
     std::vector<Entry> before;  // directories before what they hold; sorted by name
     mode_t folderMode;
     bool saves;
-    std::vector<Entry> after;   // NewSave stands for the save's bytes; sorted by name
-    const char* reason = "";    // part of the failure's words
+    std::vector<Entry> after;  // NewSave stands for the save's bytes; sorted by name
+    const char* reason = "";   // part of the failure's words
     rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
@@ -195,7 +196,8 @@ TEST_P(FileSystemTest, ReplacesOnlyTheContentsOrNothing) {
     ::close(words[1]);
     std::string failure;
     char chunk[256];
-    for (ssize_t got; (got = ::read(words[0], chunk, sizeof chunk)) > 0;) failure.append(chunk, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(words[0], chunk, sizeof chunk)) > 0;)
+        failure.append(chunk, static_cast<std::size_t>(got));
     ::close(words[0]);
     if (code == SkipCode) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
 
@@ -210,32 +212,67 @@ TEST_P(FileSystemTest, ReplacesOnlyTheContentsOrNothing) {
 const Entry SavesDir{"saves", Kind::Directory, "", 0755};
 const Entry LinkToGame{"Flumox.dat", Kind::Link, "saves/game", 0};
 
-INSTANTIATE_TEST_SUITE_P(Files, FileSystemTest, testing::Values(
-    FileSystemCase{"SymlinkTargetGetsTheSaveLinkStays",
-                   {SavesDir, {"saves/game", Kind::File, OldSave, 0644}, LinkToGame}, 0755, true,
-                   {LinkToGame, SavesDir, {"saves/game", Kind::File, NewSave, 0644}}},
-    FileSystemCase{"DanglingSymlinkCreatesItsTarget", {SavesDir, LinkToGame}, 0755, true,
-                   {LinkToGame, SavesDir, {"saves/game", Kind::File, NewSave, 0644}}},
-    FileSystemCase{"DanglingSymlinkIntoNoFolderFails", {LinkToGame}, 0755, false, {LinkToGame},
-                   "cannot create a file beside it"},
-    FileSystemCase{"SymlinkToADeviceIsNotReplaced", {{"Flumox.dat", Kind::Link, "/dev/null", 0}}, 0755, false,
-                   {{"Flumox.dat", Kind::Link, "/dev/null", 0}}, "a device, not a regular file"},
-    FileSystemCase{"Mode0600Kept", {{"Flumox.dat", Kind::File, OldSave, 0600}}, 0755, true,
-                   {{"Flumox.dat", Kind::File, NewSave, 0600}}},
-    FileSystemCase{"Mode0444NotReplaced", {{"Flumox.dat", Kind::File, OldSave, 0444}}, 0755, false,
-                   {{"Flumox.dat", Kind::File, OldSave, 0444}}, "permission bits (0444)"},
-    FileSystemCase{"ReadOnlyFolderWritableFileWrittenInPlace", {{"Flumox.dat", Kind::File, OldSave, 0640}}, 0555, true,
-                   {{"Flumox.dat", Kind::File, NewSave, 0640}}},
-    FileSystemCase{"ReadOnlyFolderWithoutFileFails", {}, 0555, false, {}, "cannot create a file beside it"},
-    FileSystemCase{"DirectoryNeverReplaced",
-                   {{"Flumox.dat", Kind::Directory, "", 0755}, {"Flumox.dat/kept", Kind::File, OldSave, 0644}}, 0755,
-                   false, {{"Flumox.dat", Kind::Directory, "", 0755}, {"Flumox.dat/kept", Kind::File, OldSave, 0644}},
-                   "a directory, not a regular file"},
-    FileSystemCase{"FifoNeverOpenedNorReplaced", {{"Flumox.dat", Kind::Fifo, "", 0644}}, 0755, false,
-                   {{"Flumox.dat", Kind::Fifo, "", 0644}}, "a FIFO, not a regular file"},
-    FileSystemCase{"FileSizeLimitMidWriteKeepsOldFileAndLeavesNoFreshFile",
-                   {{"Flumox.dat", Kind::File, OldSave, 0644}}, 0755, false,
-                   {{"Flumox.dat", Kind::File, OldSave, 0644}}, "cannot write", 300}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileSystemTest,
+    testing::Values(
+        FileSystemCase{"SymlinkTargetGetsTheSaveLinkStays",
+                       {SavesDir, {"saves/game", Kind::File, OldSave, 0644}, LinkToGame},
+                       0755,
+                       true,
+                       {LinkToGame, SavesDir, {"saves/game", Kind::File, NewSave, 0644}}},
+        FileSystemCase{"DanglingSymlinkCreatesItsTarget",
+                       {SavesDir, LinkToGame},
+                       0755,
+                       true,
+                       {LinkToGame, SavesDir, {"saves/game", Kind::File, NewSave, 0644}}},
+        FileSystemCase{"DanglingSymlinkIntoNoFolderFails",
+                       {LinkToGame},
+                       0755,
+                       false,
+                       {LinkToGame},
+                       "cannot create a file beside it"},
+        FileSystemCase{"SymlinkToADeviceIsNotReplaced",
+                       {{"Flumox.dat", Kind::Link, "/dev/null", 0}},
+                       0755,
+                       false,
+                       {{"Flumox.dat", Kind::Link, "/dev/null", 0}},
+                       "a device, not a regular file"},
+        FileSystemCase{"Mode0600Kept",
+                       {{"Flumox.dat", Kind::File, OldSave, 0600}},
+                       0755,
+                       true,
+                       {{"Flumox.dat", Kind::File, NewSave, 0600}}},
+        FileSystemCase{"Mode0444NotReplaced",
+                       {{"Flumox.dat", Kind::File, OldSave, 0444}},
+                       0755,
+                       false,
+                       {{"Flumox.dat", Kind::File, OldSave, 0444}},
+                       "permission bits (0444)"},
+        FileSystemCase{"ReadOnlyFolderWritableFileWrittenInPlace",
+                       {{"Flumox.dat", Kind::File, OldSave, 0640}},
+                       0555,
+                       true,
+                       {{"Flumox.dat", Kind::File, NewSave, 0640}}},
+        FileSystemCase{"ReadOnlyFolderWithoutFileFails", {}, 0555, false, {}, "cannot create a file beside it"},
+        FileSystemCase{"DirectoryNeverReplaced",
+                       {{"Flumox.dat", Kind::Directory, "", 0755}, {"Flumox.dat/kept", Kind::File, OldSave, 0644}},
+                       0755,
+                       false,
+                       {{"Flumox.dat", Kind::Directory, "", 0755}, {"Flumox.dat/kept", Kind::File, OldSave, 0644}},
+                       "a directory, not a regular file"},
+        FileSystemCase{"FifoNeverOpenedNorReplaced",
+                       {{"Flumox.dat", Kind::Fifo, "", 0644}},
+                       0755,
+                       false,
+                       {{"Flumox.dat", Kind::Fifo, "", 0644}},
+                       "a FIFO, not a regular file"},
+        FileSystemCase{"FileSizeLimitMidWriteKeepsOldFileAndLeavesNoFreshFile",
+                       {{"Flumox.dat", Kind::File, OldSave, 0644}},
+                       0755,
+                       false,
+                       {{"Flumox.dat", Kind::File, OldSave, 0644}},
+                       "cannot write",
+                       300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Peak resident memory of this process, in kB, from a fresh start where the
@@ -341,8 +378,7 @@ TEST(LongLines, ReadInBoundedMemoryWithTheSameResult) {
         const SavedGame saved = ReadSave(in);
         EXPECT_EQ(saved.complete, c.restored) << c.head << c.repeated;
         // A failed read leaves the style to the fallback, "A".
-        EXPECT_EQ(saved.complete ? saved.Choice(ChoiceList::Type).value_or(-1) : 0, c.style)
-            << c.head << c.repeated;
+        EXPECT_EQ(saved.complete ? saved.Choice(ChoiceList::Type).value_or(-1) : 0, c.style) << c.head << c.repeated;
         EXPECT_LT(PeakResidentKb() - before, MemoryBoundKb) << c.head << c.repeated;
     }
 }
@@ -363,9 +399,9 @@ TEST_F(KeepingTest, SaveClearsLeftoversOfDeadRunsOnly) {
     const std::string own = std::to_string(::getpid());
     WriteBytes(root_ / "outside", "outside");
     const std::set<std::string> cleared{"Flumox.dat." + dead + "-0.tmp", "Flumox.dat." + own + "-7.tmp"};
-    const std::set<std::string> kept{"Flumox.dat." + alive + "-0.tmp", "Flumox.dat.x-0.tmp",
+    const std::set<std::string> kept{"Flumox.dat." + alive + "-0.tmp",    "Flumox.dat.x-0.tmp",
                                      "Flumox.dat." + dead + "-0.tmp.bak", "Other.dat." + dead + "-0.tmp",
-                                     "Flumox.dat." + dead + "-1.tmp", "Flumox.dat." + dead + "-2.tmp"};
+                                     "Flumox.dat." + dead + "-1.tmp",     "Flumox.dat." + dead + "-2.tmp"};
     for (const auto& name : cleared) WriteBytes(folder_ / name, "left");
     for (const auto& name : kept) WriteBytes(folder_ / name, "kept");
     fs::remove(folder_ / ("Flumox.dat." + dead + "-1.tmp"));
@@ -410,8 +446,8 @@ TEST_F(KeepingTest, FilesTheSaveLeavesAloneAreNotMovedAside) {
     ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
     WriteBytes(folder_ / "readonly", "1e3\r\n");
     fs::permissions(folder_ / "readonly", fs::perms(0444));
-    const std::pair<const char*, RestoreOutcome> cases[] = {{"fifo", RestoreOutcome::NotRegular},
-                                                            {"readonly", RestoreOutcome::Damaged}};
+    const std::pair<const char*, RestoreOutcome> cases[] = {
+        {"fifo", RestoreOutcome::NotRegular}, {"readonly", RestoreOutcome::Damaged}};
     for (const auto& [name, outcome] : cases) {
         RestoreOutcome found = RestoreOutcome::Restored;
         RestoreGame(folder_ / name, &found);

@@ -26,17 +26,14 @@ std::string ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // Each test gets an empty directory of its own, removed afterwards.
 class SaveFileTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        directory_ = fs::temp_directory_path() /
-                     ("flumox_store_" + std::to_string(::getpid()) + "_" + test->name());
+        directory_ = fs::temp_directory_path() / ("flumox_store_" + std::to_string(::getpid()) + "_" + test->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
     }

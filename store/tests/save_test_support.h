@@ -25,7 +25,8 @@ inline std::vector<std::string> Concat(std::initializer_list<std::vector<std::st
 // a failure can be told apart from what the fallback makes.
 inline std::vector<std::string> ValidLines() {
     return Concat({{" 2 ", " 3 ", " 4 ", " 1200 ", " 900 ", " 5 ", " 30 "},
-                   Repeat("PPPPPPPPPPPPPPPP", 16), Repeat("aaaaaaaaaaaaaaaa", 16)});
+                   Repeat("PPPPPPPPPPPPPPPP", 16),
+                   Repeat("aaaaaaaaaaaaaaaa", 16)});
 }
 
 }  // namespace flumox

@@ -40,8 +40,13 @@ TEST(FormatSave, WritesTheExactBytesOfAKnownGame) {
 
     const std::string expected = JoinCrLf(Concat({
         {" 2 ", " 3 ", " 4 ", " 1200 ", "-857.1429 ", " 255 ", " 20 "},
-        {"PaaaaaaaaaaaaaaA"}, Repeat(BlankRow, 6), {"aaaaaaQQQaaaaaaa"}, Repeat(BlankRow, 8),
-        Repeat(BlankRow, 7), {"aaaaaaBFEaaaaaaa"}, Repeat(BlankRow, 8),
+        {"PaaaaaaaaaaaaaaA"},
+        Repeat(BlankRow, 6),
+        {"aaaaaaQQQaaaaaaa"},
+        Repeat(BlankRow, 8),
+        Repeat(BlankRow, 7),
+        {"aaaaaaBFEaaaaaaa"},
+        Repeat(BlankRow, 8),
     }));
     const std::string text = FormatSave(values);
     EXPECT_EQ(text, expected);
@@ -98,10 +103,8 @@ class ReadSaveStopTest : public testing::TestWithParam<StopCase> {};
 TEST_P(ReadSaveStopTest, KeepsEverythingBeforeTheFirstDamagedLineAndNothingAfter) {
     const StopCase& c = GetParam();
     auto lines = ValidLines();
-    if (c.replacement)
-        lines[c.line - 1] = *c.replacement;
-    else
-        lines.resize(c.line - 1);
+    if (c.replacement) lines[c.line - 1] = *c.replacement;
+    else lines.resize(c.line - 1);
     const SavedGame saved = Read(JoinCrLf(lines));
     EXPECT_FALSE(saved.complete);
     const ReadExtent extent = ExtentOf(saved);
@@ -109,18 +112,14 @@ TEST_P(ReadSaveStopTest, KeepsEverythingBeforeTheFirstDamagedLineAndNothingAfter
     EXPECT_TRUE(extent.stopsThere);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadSaveStopTest, testing::Values(
-    StopCase{"Empty", 1, std::nullopt, 0},
-    StopCase{"StyleIndex10", 1, " 10 ", 0},
-    StopCase{"StyleIndexMinus1", 1, "-1 ", 0},
-    StopCase{"WidthIndex7", 2, " 7 ", 1},
-    StopCase{"HeightIndexMinus1", 3, "-1", 2},
-    StopCase{"LeftEdgeNotANumber", 4, "1e3", 3},
-    StopCase{"TopEdgeBeyond32Bits", 5, " 2147483648 ", 4},
-    StopCase{"RemainOutOfRange", 6, " 40000 ", 5},
-    StopCase{"CellSizeEmpty", 7, "", 6},
-    StopCase{"LastBoardRowShort", 23, "PPPP", 7},
-    StopCase{"ThirtyEightLines", 39, std::nullopt, 8}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSaveStopTest,
+    testing::Values(StopCase{"Empty", 1, std::nullopt, 0}, StopCase{"StyleIndex10", 1, " 10 ", 0},
+                    StopCase{"StyleIndexMinus1", 1, "-1 ", 0}, StopCase{"WidthIndex7", 2, " 7 ", 1},
+                    StopCase{"HeightIndexMinus1", 3, "-1", 2}, StopCase{"LeftEdgeNotANumber", 4, "1e3", 3},
+                    StopCase{"TopEdgeBeyond32Bits", 5, " 2147483648 ", 4},
+                    StopCase{"RemainOutOfRange", 6, " 40000 ", 5}, StopCase{"CellSizeEmpty", 7, "", 6},
+                    StopCase{"LastBoardRowShort", 23, "PPPP", 7}, StopCase{"ThirtyEightLines", 39, std::nullopt, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadSave, AValidSaveIsReadWhole) {
@@ -136,7 +135,9 @@ TEST(ReadSave, AValidSaveIsReadWhole) {
 
 TEST(ReadSave, ReadsBoardCharactersAsCodes) {
     auto lines = ValidLines();
-    lines[7] = "bPPPPPPPPPPPPPPP" "XXXX";  // 20 characters: the last 4 are ignored
+    lines[7] =
+        "bPPPPPPPPPPPPPPP"
+        "XXXX";  // 20 characters: the last 4 are ignored
     lines[38] = std::string(16, '\xFF');
     const SavedGame saved = Read(JoinCrLf(lines));
     ASSERT_TRUE(saved.complete);

@@ -41,18 +41,15 @@ int main(int argc, char** argv) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if ((arg == "--preview" || arg == "--docs") && i + 1 < argc)
             (arg == "--preview" ? previewDir : docsDir) = QString::fromLocal8Bit(argv[++i]);
-        else if (!arg.startsWith("--") && artDir.isEmpty())
-            artDir = arg;
-        else
-            return Usage();
+        else if (!arg.startsWith("--") && artDir.isEmpty()) artDir = arg;
+        else return Usage();
     }
     if (artDir.isEmpty()) return Usage();
 
     const QImage sheet = DrawTileSheet();
     bool ok = QDir().mkpath(artDir + "/icons");
     ok = Save(sheet, artDir + "/tilesheet.png") && ok;
-    for (int size : IconSizes)
-        ok = Save(DrawIcon(size), QString("%1/icons/flumox-%2.png").arg(artDir).arg(size)) && ok;
+    for (int size : IconSizes) ok = Save(DrawIcon(size), QString("%1/icons/flumox-%2.png").arg(artDir).arg(size)) && ok;
 
     if (!previewDir.isEmpty()) {
         std::vector<int> all(SheetRows);

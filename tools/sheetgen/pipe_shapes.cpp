@@ -70,8 +70,7 @@ Facing FacingRight(Side side, int x, int y) {
 Shape RunTowards(Side side, int from, int to, Band band) {
     return Shape::Where([&](int x, int y) {
         const Facing point = FacingRight(side, x, y);
-        return point.along >= from && point.along <= to && point.across >= band.first &&
-               point.across <= band.last;
+        return point.along >= from && point.along <= to && point.across >= band.first && point.across <= band.last;
     });
 }
 

@@ -52,12 +52,8 @@ const std::vector<std::vector<int>>& PreviewBoard() {
     constexpr int B = BlankColumn;
     constexpr int S = SlotColumn;
     static const std::vector<std::vector<int>> board = {
-        {B, B, B, B, B, B, B, B},
-        {B, B, 1, 5, 6, 2, B, B},
-        {B, B, 3, 7, 13, 14, B, 0},
-        {B, B, 11, 15, 4, 10, B, B},
-        {5, B, 9, 12, S, 8, B, B},
-        {B, B, B, B, B, B, B, B},
+        {B, B, B, B, B, B, B, B},    {B, B, 1, 5, 6, 2, B, B},  {B, B, 3, 7, 13, 14, B, 0},
+        {B, B, 11, 15, 4, 10, B, B}, {5, B, 9, 12, S, 8, B, B}, {B, B, B, B, B, B, B, B},
     };
     return board;
 }

@@ -67,8 +67,7 @@ void Engrave(Cell& cell, const Shape& shape, QRgb line, QRgb glint) {
 void Ridge(Cell& cell, const Shape& shape, QRgb line, QRgb shadow) {
     ForEachPixel([&](int x, int y) {
         if (shape.IsRim(x, y)) cell.Set(x, y, line);
-        else if (shape.IsRim(x - 1, y - 1) || shape.IsRim(x - 1, y) || shape.IsRim(x, y - 1))
-            cell.Set(x, y, shadow);
+        else if (shape.IsRim(x - 1, y - 1) || shape.IsRim(x - 1, y) || shape.IsRim(x, y - 1)) cell.Set(x, y, shadow);
     });
 }
 
@@ -84,8 +83,7 @@ void BlockBevel(Cell& cell, std::span<const QRgb> lights, std::span<const QRgb> 
         // Where both edges are near, the diagonal through the corner decides.
         if (shaded < rings && (shaded < lit || (shaded == lit && fromRight + fromBottom < fromLeft + fromTop)))
             cell.Set(x, y, darks[shaded]);
-        else if (lit < rings)
-            cell.Set(x, y, lights[lit]);
+        else if (lit < rings) cell.Set(x, y, lights[lit]);
     });
 }
 

@@ -4,9 +4,7 @@
 
 namespace flumox::art {
 
-bool Shape::operator()(int x, int y) const {
-    return InRange(x, y) && pixels_[(y - Low) * Span + (x - Low)];
-}
+bool Shape::operator()(int x, int y) const { return InRange(x, y) && pixels_[(y - Low) * Span + (x - Low)]; }
 
 void Shape::Add(int x, int y) {
     if (InRange(x, y)) pixels_[(y - Low) * Span + (x - Low)] = true;

@@ -15,9 +15,7 @@ int WrapDelta(int from, int to) {
 }
 
 // Summed noise at three scales: smooth hills with some finer detail.
-int Turbulence(int x, int y, int seed) {
-    return TileNoise(x, y, 10, seed) * 2 / 3 + TileNoise(x, y, 5, seed + 1) / 3;
-}
+int Turbulence(int x, int y, int seed) { return TileNoise(x, y, 10, seed) * 2 / 3 + TileNoise(x, y, 5, seed + 1) / 3; }
 
 }  // namespace
 

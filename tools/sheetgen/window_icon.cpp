@@ -92,8 +92,8 @@ QImage DrawIcon(int size) {
                 icon.setPixel(px, py, qRgba(0, 0, 0, 0));
                 continue;
             }
-            icon.setPixel(px, py, qRgba(red / covered, green / covered, blue / covered,
-                                        covered * 255 / (Samples * Samples)));
+            icon.setPixel(px, py,
+                          qRgba(red / covered, green / covered, blue / covered, covered * 255 / (Samples * Samples)));
         }
     return icon;
 }

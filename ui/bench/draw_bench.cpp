@@ -24,9 +24,7 @@ struct Window {
     Form1 form;
 };
 
-void ShowPending() {
-    QCoreApplication::sendPostedEvents();
-}
+void ShowPending() { QCoreApplication::sendPostedEvents(); }
 
 void DrawBoardAt40(benchmark::State& state) {
     Window window;

@@ -174,7 +174,8 @@ private slots:
         const QImage focused = ShownBoard(*window);
         const int size = window->Game().CellSize;
         const qreal ratio = focused.devicePixelRatio();
-        const QRect cell(qRound(3 * size * ratio), qRound(2 * size * ratio), qRound(size * ratio), qRound(size * ratio));
+        const QRect cell(qRound(3 * size * ratio), qRound(2 * size * ratio), qRound(size * ratio),
+                         qRound(size * ratio));
         QCOMPARE(focused.pixel(cell.topLeft()), qRgb(0, 0, 0));
         QCOMPARE(focused.pixel(cell.topLeft() + QPoint(qCeil(ratio), qCeil(ratio))), qRgb(255, 255, 255));
         QCOMPARE(focused.pixel(cell.center()), unfocused.pixel(cell.center()));

@@ -102,8 +102,9 @@ TEST(BoardStatus, ResultsAndTheirTakingOff) {
     carrying.Remain = 0;
     carrying.Dragging = true;
     carrying.HeldTile = 0;
-    EXPECT_EQ(S(PressText(finished, carrying, 7, 7)),
-              "Result taken off. Picked up tile without pipes from row 8, column 8. 0 tiles left outside the play area.");
+    EXPECT_EQ(
+        S(PressText(finished, carrying, 7, 7)),
+        "Result taken off. Picked up tile without pipes from row 8, column 8. 0 tiles left outside the play area.");
 
     GameState won = carrying;
     won.Dragging = false;
@@ -139,8 +140,7 @@ TEST(BoardStatus, AnnouncedStatusAddsOnlyWhatWasNotSaid) {
     game.Dragging = false;
     game.Remain = ResultClear;
     EXPECT_EQ(S(AnnouncedStatus("Put down. " + ResultText(game), game)), "Put down. " + S(ResultText(game)));
-    EXPECT_EQ(S(AnnouncedStatus("Redone.", game)),
-              "Redone. CLEAR!! Every pipe fits. Double-click for a new game.");
+    EXPECT_EQ(S(AnnouncedStatus("Redone.", game)), "Redone. CLEAR!! Every pipe fits. Double-click for a new game.");
 }
 
 }  // namespace

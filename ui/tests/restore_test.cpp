@@ -142,7 +142,7 @@ TEST_P(RoundTripTest, RestoresWhatWasSaved) {
     saved.position = {c.left, c.top};
     saved.game.Remain = c.remain;
     saved.game.CellSize = c.cellSize;
-    saved.game.Board[0][1] = 33;   // "b": hand-edited codes survive as well
+    saved.game.Board[0][1] = 33;  // "b": hand-edited codes survive as well
     saved.game.Answer[15][15] = 190;
 
     StartingWindow restored(2);
@@ -165,15 +165,16 @@ TEST_P(RoundTripTest, RestoresWhatWasSaved) {
     EXPECT_FALSE(restored.game.Dragging);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RoundTripTest, testing::Values(
-    RoundTripCase{"DefaultGame", {0, 1, 1}, 0, 0, 9, 20},
-    RoundTripCase{"LargestGameCleared", {9, 6, 6}, 1200, 900, ResultClear, 40},
-    RoundTripCase{"SmallestGamePerfect", {4, 0, 0}, -15, -30000, ResultPerfect, 30},
-    RoundTripCase{"WideAndFlat", {1, 6, 0}, 32767, -32768, 63, 20},
-    RoundTripCase{"SecondScreenBeyond16Bits", {5, 2, 3}, 40000, -40005, 7, 26},
-    RoundTripCase{"FarAwayUpTo7Digits", {3, 3, 4}, 9999990, -5000000, 0, 20},
-    RoundTripCase{"CellSizeOutOfBoundsKept", {2, 5, 1}, 15, 15, 12, 100},
-    RoundTripCase{"CellSizeZeroKept", {2, 1, 5}, 15, 15, 12, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Games, RoundTripTest,
+    testing::Values(RoundTripCase{"DefaultGame", {0, 1, 1}, 0, 0, 9, 20},
+                    RoundTripCase{"LargestGameCleared", {9, 6, 6}, 1200, 900, ResultClear, 40},
+                    RoundTripCase{"SmallestGamePerfect", {4, 0, 0}, -15, -30000, ResultPerfect, 30},
+                    RoundTripCase{"WideAndFlat", {1, 6, 0}, 32767, -32768, 63, 20},
+                    RoundTripCase{"SecondScreenBeyond16Bits", {5, 2, 3}, 40000, -40005, 7, 26},
+                    RoundTripCase{"FarAwayUpTo7Digits", {3, 3, 4}, 9999990, -5000000, 0, 20},
+                    RoundTripCase{"CellSizeOutOfBoundsKept", {2, 5, 1}, 15, 15, 12, 100},
+                    RoundTripCase{"CellSizeZeroKept", {2, 1, 5}, 15, 15, 12, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamageCase {
@@ -194,10 +195,8 @@ class DamagedSaveTest : public testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedSaveTest, FallsBackKeepingWhatWasAppliedBefore) {
     const DamageCase& c = GetParam();
     auto lines = ValidLines();
-    if (c.replacement)
-        lines[c.line - 1] = *c.replacement;
-    else
-        lines.resize(c.line - 1);
+    if (c.replacement) lines[c.line - 1] = *c.replacement;
+    else lines.resize(c.line - 1);
 
     StartingWindow start;
     EXPECT_FALSE(start.Restore(JoinCrLf(lines)));
@@ -207,26 +206,26 @@ TEST_P(DamagedSaveTest, FallsBackKeepingWhatWasAppliedBefore) {
     EXPECT_EQ(start.game.CellSize, c.cellSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest, testing::Values(
-    DamageCase{"Empty", 1, std::nullopt, Left0, Top0, 20},
-    DamageCase{"EmptyFirstLine", 1, "", Left0, Top0, 20},
-    DamageCase{"StyleIndex10", 1, " 10 ", Left0, Top0, 20},
-    DamageCase{"StyleIndexMinus1", 1, "-1 ", Left0, Top0, 20},
-    DamageCase{"WidthIndex7", 2, " 7 ", Left0, Top0, 20},
-    DamageCase{"WidthIndexMinus1", 2, "-1", Left0, Top0, 20},
-    DamageCase{"HeightIndex7", 3, " 7 ", Left0, Top0, 20},
-    DamageCase{"HeightNotANumber", 3, "x", Left0, Top0, 20},
-    DamageCase{"EndsAfterLists", 4, std::nullopt, Left0, Top0, 20},
-    DamageCase{"LeftEdgeNotANumber", 4, "1e3", Left0, Top0, 20},
-    DamageCase{"TopEdgeBeyond32Bits", 5, " 2147483648 ", 1200, Top0, 20},
-    DamageCase{"RemainOutOfRange", 6, " 40000 ", 1200, 900, 20},
-    DamageCase{"CellSizeEmpty", 7, "", 1200, 900, 20},
-    DamageCase{"FirstBoardRow15Characters", 8, "PPPPPPPPPPPPPPP", 1200, 900, 30},
-    DamageCase{"BoardRowWithSpace", 15, "PPPPPPP PPPPPPPP", 1200, 900, 30},
-    DamageCase{"AnswerRowWithDigit", 30, "aaaaaaaa1aaaaaaa", 1200, 900, 30},
-    DamageCase{"LastRowEmpty", 39, "", 1200, 900, 30},
-    DamageCase{"ThirtyEightLines", 39, std::nullopt, 1200, 900, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest,
+                         testing::Values(DamageCase{"Empty", 1, std::nullopt, Left0, Top0, 20},
+                                         DamageCase{"EmptyFirstLine", 1, "", Left0, Top0, 20},
+                                         DamageCase{"StyleIndex10", 1, " 10 ", Left0, Top0, 20},
+                                         DamageCase{"StyleIndexMinus1", 1, "-1 ", Left0, Top0, 20},
+                                         DamageCase{"WidthIndex7", 2, " 7 ", Left0, Top0, 20},
+                                         DamageCase{"WidthIndexMinus1", 2, "-1", Left0, Top0, 20},
+                                         DamageCase{"HeightIndex7", 3, " 7 ", Left0, Top0, 20},
+                                         DamageCase{"HeightNotANumber", 3, "x", Left0, Top0, 20},
+                                         DamageCase{"EndsAfterLists", 4, std::nullopt, Left0, Top0, 20},
+                                         DamageCase{"LeftEdgeNotANumber", 4, "1e3", Left0, Top0, 20},
+                                         DamageCase{"TopEdgeBeyond32Bits", 5, " 2147483648 ", 1200, Top0, 20},
+                                         DamageCase{"RemainOutOfRange", 6, " 40000 ", 1200, 900, 20},
+                                         DamageCase{"CellSizeEmpty", 7, "", 1200, 900, 20},
+                                         DamageCase{"FirstBoardRow15Characters", 8, "PPPPPPPPPPPPPPP", 1200, 900, 30},
+                                         DamageCase{"BoardRowWithSpace", 15, "PPPPPPP PPPPPPPP", 1200, 900, 30},
+                                         DamageCase{"AnswerRowWithDigit", 30, "aaaaaaaa1aaaaaaa", 1200, 900, 30},
+                                         DamageCase{"LastRowEmpty", 39, "", 1200, 900, 30},
+                                         DamageCase{"ThirtyEightLines", 39, std::nullopt, 1200, 900, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestoreGameFrom, DefaultsRunTheirChangeHandlingEvenWhenAlreadyChosen) {
     auto lines = ValidLines();
@@ -249,8 +248,11 @@ TEST(RestoreGameFrom, ListsReadBeforeAFailureDealFromTheSameRandomValues) {
     lines[2] = " 7 ";  // the height fails after style "C" and width "5"
     StartingWindow start(5);
     EXPECT_FALSE(start.Restore(JoinCrLf(lines)));
-    const std::vector<Choice> choices{{ChoiceList::Type, 2}, {ChoiceList::Width, 3}, {ChoiceList::Type, 0},
-                                      {ChoiceList::Width, 1}, {ChoiceList::Height, 1}};
+    const std::vector<Choice> choices{{ChoiceList::Type, 2},
+                                      {ChoiceList::Width, 3},
+                                      {ChoiceList::Type, 0},
+                                      {ChoiceList::Width, 1},
+                                      {ChoiceList::Height, 1}};
     EXPECT_EQ(start.shown.choices, choices);
     EXPECT_EQ(start.shown.gamesDealt, 3);
 
@@ -272,7 +274,8 @@ TEST(RestoreGameFrom, LineEnds) {
     lastWithoutEnd.resize(lastWithoutEnd.size() - 2);
     const std::string extraLines = JoinCrLf(lines) + "garbage\r\n\r\n x \n\r\n";
 
-    for (const std::string* text : std::initializer_list<const std::string*>{&crOnly, &mixed, &lastWithoutEnd, &extraLines}) {
+    for (const std::string* text :
+         std::initializer_list<const std::string*>{&crOnly, &mixed, &lastWithoutEnd, &extraLines}) {
         StartingWindow start;
         EXPECT_TRUE(start.Restore(*text)) << *text;
         EXPECT_EQ(start.game.Answer[15][15], CellBlank);

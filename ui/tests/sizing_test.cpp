@@ -21,7 +21,7 @@ WindowMeasures Window(std::int16_t twips, std::int32_t borderTwips, std::int32_t
     m.panelWidth = 4695;
     m.windowInnerWidth = innerWidth;
     m.windowInnerHeight = innerHeight;
-    m.windowOuterWidth = innerWidth + 10 * twips;   // 5 pixels of frame each side
+    m.windowOuterWidth = innerWidth + 10 * twips;    // 5 pixels of frame each side
     m.windowOuterHeight = innerHeight + 29 * twips;  // and a caption
     return m;
 }
@@ -201,8 +201,8 @@ TEST(SizeHints, EverySizeTheyAdmitSnapsToAnAdmittedLaidOutSize) {
                     snapped.width * twips >= layout.boardWidth &&
                     snapped.height * twips == layout.boardHeight + shown.boardTop)
                     continue;
-                ADD_FAILURE() << twips << " twips: " << width << "x" << height << " snaps to " << snapped.width
-                              << "x" << snapped.height << " for cell " << layout.cellSize;
+                ADD_FAILURE() << twips << " twips: " << width << "x" << height << " snaps to " << snapped.width << "x"
+                              << snapped.height << " for cell " << layout.cellSize;
                 break;
             }
         }
@@ -219,7 +219,7 @@ TEST(SizeHints, StepsAreWholeCellPairsWhereTheBoardAloneDecides) {
     const Case cases[] = {
         {15, {324, 644, 32}, {372, 692, 32}},  // the board is always the wider
         {20, {324, 644, 32}, {360, 680, 32}},
-        {12, {391, 644, 1}, {384, 704, 32}},   // the panel until 24, then the board
+        {12, {391, 644, 1}, {384, 704, 32}},  // the panel until 24, then the board
         {14, {335, 644, 1}, {375, 695, 32}},
         {10, {470, 644, 2}, {396, 716, 32}},
     };

@@ -19,9 +19,7 @@ QAccessibleInterface* Accessible(QObject* object) {
     return face;
 }
 
-QString AccessibleText(QObject* object, QAccessible::Text what) {
-    return Accessible(object)->text(what);
-}
+QString AccessibleText(QObject* object, QAccessible::Text what) { return Accessible(object)->text(what); }
 
 // The names of the controls that label this one (a list's label, its buddy).
 QStringList LabelledBy(QObject* object) {
@@ -51,9 +49,7 @@ private:
     QStringList texts_;
 };
 
-void Key(Form1& window, Qt::Key key) {
-    QTest::keyClick(window.windowHandle(), key);
-}
+void Key(Form1& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
 
 }  // namespace
 
@@ -71,12 +67,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("described");
-        QTest::newRow("style list") << "CmType" << "" << "Type" << "Tile style";
-        QTest::newRow("width list") << "CmWidth" << "" << "Width" << "Play area width";
-        QTest::newRow("height list") << "CmHeight" << "" << "Height" << "Play area height";
-        QTest::newRow("start") << "CbStart" << "Start" << "" << "new game";
-        QTest::newRow("end") << "CbEnd" << "End" << "" << "closes the window";
-        QTest::newRow("board") << "Pict" << "Board" << "" << "play area";
+        QTest::newRow("style list") << "CmType"
+                                    << ""
+                                    << "Type"
+                                    << "Tile style";
+        QTest::newRow("width list") << "CmWidth"
+                                    << ""
+                                    << "Width"
+                                    << "Play area width";
+        QTest::newRow("height list") << "CmHeight"
+                                     << ""
+                                     << "Height"
+                                     << "Play area height";
+        QTest::newRow("start") << "CbStart"
+                               << "Start"
+                               << ""
+                               << "new game";
+        QTest::newRow("end") << "CbEnd"
+                             << "End"
+                             << ""
+                             << "closes the window";
+        QTest::newRow("board") << "Pict"
+                               << "Board"
+                               << ""
+                               << "play area";
     }
     void everyControlSaysWhatItIsFor() {
         QFETCH(QString, control);
@@ -132,22 +146,26 @@ private slots:
         for (int step = 0; step < 3; ++step) Key(*window, Qt::Key_Right);
         QCOMPARE(heard.Last(), "row 1, column 5: tile with pipes right and down. 6 tiles left outside the play area.");
         Key(*window, Qt::Key_Space);
-        QCOMPARE(heard.Last(), "Picked up tile with pipes right and down from row 1, column 5. "
-                               "5 tiles left outside the play area. One tile in hand.");
+        QCOMPARE(heard.Last(),
+                 "Picked up tile with pipes right and down from row 1, column 5. "
+                 "5 tiles left outside the play area. One tile in hand.");
         Key(*window, Qt::Key_Right);
         Key(*window, Qt::Key_Right);
-        QCOMPARE(heard.Last(), "row 1, column 7: tile with pipes down and left. Carrying tile with pipes right and "
-                               "down. 5 tiles left outside the play area.");
+        QCOMPARE(heard.Last(),
+                 "row 1, column 7: tile with pipes down and left. Carrying tile with pipes right and "
+                 "down. 5 tiles left outside the play area.");
         const int before = heard.Count();
         Key(*window, Qt::Key_Space);
         Key(*window, Qt::Key_Space);
-        QCOMPARE(heard.Last(), "Cannot drop here: tile with pipes down and left lies on row 1, column 7. Carrying "
-                               "tile with pipes right and down. 5 tiles left outside the play area.");
+        QCOMPARE(heard.Last(),
+                 "Cannot drop here: tile with pipes down and left lies on row 1, column 7. Carrying "
+                 "tile with pipes right and down. 5 tiles left outside the play area.");
         QCOMPARE(heard.Count(), before + 2);  // the same words again are heard again
         Key(*window, Qt::Key_Down);
         Key(*window, Qt::Key_Space);
-        QCOMPARE(heard.Last(), "Put down tile with pipes right and down on row 2, column 7. "
-                               "6 tiles left outside the play area.");
+        QCOMPARE(heard.Last(),
+                 "Put down tile with pipes right and down on row 2, column 7. "
+                 "6 tiles left outside the play area.");
         QCOMPARE(int(window->Game().Board[1][6]), 3);
         Key(*window, Qt::Key_Return);
         QVERIFY2(heard.Last().startsWith("New game: play area 2 by 3."), qPrintable(heard.Last()));
@@ -160,8 +178,9 @@ private slots:
         ScriptGame(*window);
         Announcements heard(*window);
         PlayScriptedGame(*window, ScriptedGame::AnswerRows);
-        QCOMPARE(heard.Last(), "Put down tile with pipes left and up on row 9, column 9. Perfect!! The tiles lie as "
-                               "they were built. Press Enter for a new game.");
+        QCOMPARE(heard.Last(),
+                 "Put down tile with pipes left and up on row 9, column 9. Perfect!! The tiles lie as "
+                 "they were built. Press Enter for a new game.");
     }
 
 private:

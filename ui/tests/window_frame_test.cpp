@@ -102,8 +102,8 @@ private slots:
         auto window = StartWindow();
         auto* list = Control<QComboBox>(*window, "CmHeight");
         list->setFocus();
-        for (const auto& [key, index, height] : {std::tuple{Qt::Key_Down, 2, 4}, std::tuple{Qt::Key_Down, 3, 5},
-                                                  std::tuple{Qt::Key_Up, 2, 4}}) {
+        for (const auto& [key, index, height] :
+             {std::tuple{Qt::Key_Down, 2, 4}, std::tuple{Qt::Key_Down, 3, 5}, std::tuple{Qt::Key_Up, 2, 4}}) {
             MarkGame(*window);
             QTest::keyClick(list, key);
             QCOMPARE(list->currentIndex(), index);
@@ -220,7 +220,8 @@ private slots:
         QVERIFY(!game.Dragging);
         QCOMPARE(game.Board, before.Board);
         QCOMPARE(game.Remain, before.Remain);
-        QCOMPARE(ReadSaveFile().at(7), QStringLiteral("aaaaaaaaaaaaaaaa").replace(0, 11, QStringLiteral("BaEaDaGaJaM")));
+        QCOMPARE(ReadSaveFile().at(7),
+                 QStringLiteral("aaaaaaaaaaaaaaaa").replace(0, 11, QStringLiteral("BaEaDaGaJaM")));
     }
 
     void closingWhileMinimisedRestoresFirst() {
@@ -294,10 +295,14 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
         QTest::addColumn<bool>("used");
-        QTest::newRow("on the screen") << " 1500 " << " 1200 " << true;
-        QTest::newRow("beyond 16 bits of twips") << " 40000 " << " 1200 " << false;
-        QTest::newRow("far above") << " 1500 " << "-9000000 " << false;
-        QTest::newRow("title bar above the screen") << " 1500 " << "-300 " << false;
+        QTest::newRow("on the screen") << " 1500 "
+                                       << " 1200 " << true;
+        QTest::newRow("beyond 16 bits of twips") << " 40000 "
+                                                 << " 1200 " << false;
+        QTest::newRow("far above") << " 1500 "
+                                   << "-9000000 " << false;
+        QTest::newRow("title bar above the screen") << " 1500 "
+                                                    << "-300 " << false;
     }
 
     void savedPositionIsUsedOnlyWhenOnAScreen() {
@@ -312,7 +317,8 @@ private slots:
         }
         const QRect frame = window->frameGeometry();
         bool onAScreen = false;
-        for (const QScreen* screen : QGuiApplication::screens()) onAScreen |= screen->availableGeometry().intersects(frame);
+        for (const QScreen* screen : QGuiApplication::screens())
+            onAScreen |= screen->availableGeometry().intersects(frame);
         QVERIFY(onAScreen);
         QCOMPARE(window->SelectedIndex(ChoiceList::Width), 1);  // the rest of the file was read
         QCOMPARE(window->Game().Board[6][6], CellSlot);

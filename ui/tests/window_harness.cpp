@@ -10,17 +10,11 @@
 
 namespace flumox::testing {
 
-ScratchDirectory::ScratchDirectory() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(directory_.path());
-}
+ScratchDirectory::ScratchDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
 
-ScratchDirectory::~ScratchDirectory() {
-    QDir::setCurrent(previous_);
-}
+ScratchDirectory::~ScratchDirectory() { QDir::setCurrent(previous_); }
 
-QString ScratchDirectory::SaveFilePath() const {
-    return directory_.filePath(QStringLiteral("Flumox.dat"));
-}
+QString ScratchDirectory::SaveFilePath() const { return directory_.filePath(QStringLiteral("Flumox.dat")); }
 
 std::unique_ptr<Form1> StartWindow() {
     auto window = std::make_unique<Form1>();
@@ -66,8 +60,9 @@ QImage ExpectedCellImage(const QImage& sheet, int sheetRow, int column, QSize si
     QImage expected(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            expected.setPixel(x, y, sheet.pixel(column * SheetPicture + x * SheetPicture / size.width(),
-                                                sheetRow * SheetPicture + y * SheetPicture / size.height()));
+            expected.setPixel(x, y,
+                              sheet.pixel(column * SheetPicture + x * SheetPicture / size.width(),
+                                          sheetRow * SheetPicture + y * SheetPicture / size.height()));
         }
     }
     return expected;
@@ -125,8 +120,13 @@ void PlayScriptedGame(Form1& window, const CellCode (&layout)[3][2]) {
 }
 
 QStringList SaveLines(int cellSize, const QString& left, const QString& top) {
-    QStringList lines{QStringLiteral(" 0 "), QStringLiteral(" 1 "), QStringLiteral(" 1 "), left, top,
-                      QStringLiteral(" 0 "), QStringLiteral(" %1 ").arg(cellSize)};
+    QStringList lines{QStringLiteral(" 0 "),
+                      QStringLiteral(" 1 "),
+                      QStringLiteral(" 1 "),
+                      left,
+                      top,
+                      QStringLiteral(" 0 "),
+                      QStringLiteral(" %1 ").arg(cellSize)};
     const QString outside(16, QLatin1Char('a'));
     const QString across = QStringLiteral("aaaaaaQQQaaaaaaa");
     for (int grid = 0; grid < 2; ++grid) {

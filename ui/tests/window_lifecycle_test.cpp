@@ -69,7 +69,8 @@ private:
         box->setProperty("answered", true);
         ++seen;
         texts << box->text() + QLatin1Char('\n') + box->informativeText();
-        for (QAbstractButton* button : box->buttons()) buttons << button->objectName() + QLatin1Char('=') + button->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->objectName() + QLatin1Char('=') + button->text();
         QVERIFY(box->objectName() == QLatin1String("SaveFailureDialog"));
         QVERIFY(box->icon() == QMessageBox::Warning);
         const QString answer = answers_.takeFirst();
@@ -155,8 +156,7 @@ private slots:
         QTest::newRow("close without saving") << 99 << QStringList{"CloseWithoutSaving"} << 1 << false;
         QTest::newRow("Esc closes without saving") << 99 << QStringList{"Esc"} << 1 << false;
         QTest::newRow("try again, saved") << 1 << QStringList{"TryAgain"} << 2 << true;
-        QTest::newRow("try again fails, asked again")
-            << 2 << QStringList{"TryAgain", "TryAgain"} << 3 << true;
+        QTest::newRow("try again fails, asked again") << 2 << QStringList{"TryAgain", "TryAgain"} << 3 << true;
         QTest::newRow("try again fails, then give up")
             << 99 << QStringList{"TryAgain", "CloseWithoutSaving"} << 2 << false;
     }
@@ -179,7 +179,8 @@ private slots:
         for (const QString& text : answerer.texts) {
             QVERIFY2(text.contains(path) && text.contains(Reason), qPrintable(text));
         }
-        QCOMPARE(answerer.buttons.mid(0, 2), (QStringList{"TryAgain=Try Again", "CloseWithoutSaving=Close Without Saving"}));
+        QCOMPARE(answerer.buttons.mid(0, 2),
+                 (QStringList{"TryAgain=Try Again", "CloseWithoutSaving=Close Without Saving"}));
         QCOMPARE(answerer.buttons.size(), 2 * answerer.seen);
     }
 

@@ -15,13 +15,9 @@ using namespace flumox::testing;
 
 namespace {
 
-const QImage& Sheet(Form1& window) {
-    return window.View().Picture().Sheet();
-}
+const QImage& Sheet(Form1& window) { return window.View().Picture().Sheet(); }
 
-int StyleRow(Form1& window) {
-    return window.SelectedIndex(ChoiceList::Type);
-}
+int StyleRow(Form1& window) { return window.SelectedIndex(ChoiceList::Type); }
 
 // Every cell shows the picture of what the board holds, except those the
 // message may cover.
@@ -32,7 +28,8 @@ void VerifyCellsShowBoard(Form1& window, const QImage& shown, const QRect& messa
             if (messageCells.contains(col, row)) continue;
             const int expected = SheetColumnOf(game.Board[row][col]);
             if (!ShowsPicture(shown, Sheet(window), StyleRow(window), expected, row, col, game.CellSize)) {
-                QFAIL(qPrintable(QStringLiteral("cell (%1, %2) does not show picture %3").arg(row).arg(col).arg(expected)));
+                QFAIL(qPrintable(
+                    QStringLiteral("cell (%1, %2) does not show picture %3").arg(row).arg(col).arg(expected)));
             }
         }
     }
@@ -66,7 +63,8 @@ MessageSeen FindMessage(Form1& window, const QImage& shown) {
             }
         }
     }
-    seen.box = QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio).toAlignedRect();
+    seen.box =
+        QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio).toAlignedRect();
     return seen;
 }
 
@@ -81,8 +79,9 @@ void VerifyMessage(Form1& window, const QString& text) {
     const int left = RoundHalfEven(16 * game.CellSize - metrics.horizontalAdvance(text)) / 2;
     const int top = (game.AreaTop - 3) * game.CellSize;
     QVERIFY2(seen.inMessageColor > 50, "no message on the board");
-    QVERIFY2(qAbs(seen.box.width() - ink.width()) <= 3,
-             qPrintable(QStringLiteral("message %1 wide, \"%2\" is %3").arg(seen.box.width()).arg(text).arg(ink.width())));
+    QVERIFY2(
+        qAbs(seen.box.width() - ink.width()) <= 3,
+        qPrintable(QStringLiteral("message %1 wide, \"%2\" is %3").arg(seen.box.width()).arg(text).arg(ink.width())));
     QVERIFY(qAbs(seen.box.left() - (left + ink.left())) <= 2);
     QVERIFY(qAbs(seen.box.top() - (top + metrics.ascent() + ink.top())) <= 2);
     // Outside the message's rows every cell is plain.
@@ -238,7 +237,8 @@ private slots:
         PlayScriptedGame(*window, ScriptedGame::AnswerRows);
         GameState& game = window->Game();
         QCOMPARE(int(game.Remain), int(ResultPerfect));
-        const QPoint where = onTile ? CellCentre(*window, ScriptedGame::Top, ScriptedGame::Left) : CellCentre(*window, 0, 0);
+        const QPoint where = onTile ? CellCentre(*window, ScriptedGame::Top, ScriptedGame::Left)
+                                    : CellCentre(*window, 0, 0);
         // The second press of a double-click is no press: on a tile it would
         // lift it again, and no new game could be dealt while it is carried.
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, where);
@@ -315,7 +315,8 @@ private slots:
         game.Board[0][2] = 255;
         window->View().DrawBoard();
         const QImage shown = ShownBoard(*window);
-        for (int col = 0; col < 3; ++col) QCOMPARE(ShownColumn(shown, Sheet(*window), 0, 0, col, game.CellSize), BlankColumn);
+        for (int col = 0; col < 3; ++col)
+            QCOMPARE(ShownColumn(shown, Sheet(*window), 0, 0, col, game.CellSize), BlankColumn);
     }
 
 private:

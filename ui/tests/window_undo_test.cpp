@@ -26,14 +26,14 @@ enum class Act {
     Start,       // the START button clicked
     Enter,
     AltS,
-    Width,       // the width list stepped down by the arrow key
-    Height,      // the height list chosen in code, as the player chooses it
-    Style,       // not a step
-    Win,         // the whole scripted game, to "Perfect!!"
-    DoubleClick, // after a result: a new game
-    Undo,        // Ctrl+Z
-    Redo,        // Ctrl+Shift+Z
-    RedoY,       // Ctrl+Y
+    Width,        // the width list stepped down by the arrow key
+    Height,       // the height list chosen in code, as the player chooses it
+    Style,        // not a step
+    Win,          // the whole scripted game, to "Perfect!!"
+    DoubleClick,  // after a result: a new game
+    Undo,         // Ctrl+Z
+    Redo,         // Ctrl+Shift+Z
+    RedoY,        // Ctrl+Y
 };
 
 // What an undo must bring back, and what the lists and the save show of it.
@@ -97,9 +97,7 @@ void Run(Form1& window, Act act) {
     QWindow* native = window.windowHandle();
     GameState& game = window.Game();
     switch (act) {
-        case Act::Move:
-            DragTile(window, 0, TileOnRowZero(game), ScriptedGame::Top, EmptySlotCol(game));
-            return;
+        case Act::Move: DragTile(window, 0, TileOnRowZero(game), ScriptedGame::Top, EmptySlotCol(game)); return;
         case Act::Click:
             QTest::mouseClick(native, Qt::LeftButton, {}, CellCentre(window, 0, TileOnRowZero(game)));
             return;
@@ -114,15 +112,9 @@ void Run(Form1& window, Act act) {
         case Act::KeyMove:
             for (Qt::Key key : {Qt::Key_T, Qt::Key_Space, Qt::Key_S, Qt::Key_Space}) Keys(window, key);
             return;
-        case Act::FocusBoard:
-            window.View().setFocus(Qt::TabFocusReason);
-            return;
-        case Act::Start:
-            window.findChild<QPushButton*>("CbStart")->click();
-            return;
-        case Act::Enter:
-            Keys(window, Qt::Key_Return);
-            return;
+        case Act::FocusBoard: window.View().setFocus(Qt::TabFocusReason); return;
+        case Act::Start: window.findChild<QPushButton*>("CbStart")->click(); return;
+        case Act::Enter: Keys(window, Qt::Key_Return); return;
         case Act::AltS: {
             const Grid answer = game.Answer;
             Keys(window, Qt::Key_S, Qt::AltModifier);
@@ -136,27 +128,13 @@ void Run(Form1& window, Act act) {
             Keys(window, Qt::Key_Down);
             return;
         }
-        case Act::Height:
-            window.SelectIndex(ChoiceList::Height, 4);
-            return;
-        case Act::Style:
-            window.SelectIndex(ChoiceList::Type, 5);
-            return;
-        case Act::Win:
-            PlayScriptedGame(window, ScriptedGame::AnswerRows);
-            return;
-        case Act::DoubleClick:
-            QTest::mouseDClick(native, Qt::LeftButton, {}, CellCentre(window, 0, 0));
-            return;
-        case Act::Undo:
-            Keys(window, Qt::Key_Z, Qt::ControlModifier);
-            return;
-        case Act::Redo:
-            Keys(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            return;
-        case Act::RedoY:
-            Keys(window, Qt::Key_Y, Qt::ControlModifier);
-            return;
+        case Act::Height: window.SelectIndex(ChoiceList::Height, 4); return;
+        case Act::Style: window.SelectIndex(ChoiceList::Type, 5); return;
+        case Act::Win: PlayScriptedGame(window, ScriptedGame::AnswerRows); return;
+        case Act::DoubleClick: QTest::mouseDClick(native, Qt::LeftButton, {}, CellCentre(window, 0, 0)); return;
+        case Act::Undo: Keys(window, Qt::Key_Z, Qt::ControlModifier); return;
+        case Act::Redo: Keys(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); return;
+        case Act::RedoY: Keys(window, Qt::Key_Y, Qt::ControlModifier); return;
     }
 }
 
@@ -182,8 +160,7 @@ private slots:
         QTest::newRow("Ctrl+Y redoes") << std::vector{A::Move, A::Move, A::Undo, A::Undo, A::RedoY} << 1;
         QTest::newRow("two moves, two undos") << std::vector{A::Move, A::Move, A::Undo, A::Undo} << 0;
         QTest::newRow("a tile put back on its cell is no step") << std::vector{A::Move, A::Click, A::Undo} << 0;
-        QTest::newRow("a keyboard move, undone on the board")
-            << std::vector{A::FocusBoard, A::KeyMove, A::Undo} << 1;
+        QTest::newRow("a keyboard move, undone on the board") << std::vector{A::FocusBoard, A::KeyMove, A::Undo} << 1;
         QTest::newRow("START") << std::vector{A::Move, A::Start, A::Undo} << 1;
         QTest::newRow("START undone and redone") << std::vector{A::Start, A::Undo, A::Redo} << 1;
         QTest::newRow("Enter") << std::vector{A::Enter, A::Undo} << 0;

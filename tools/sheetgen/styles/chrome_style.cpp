@@ -15,8 +15,8 @@ constexpr int CollarFar = 8;
 constexpr Band Collar{5, 14};
 
 const QRgb TubeProfile[] = {Rgb(64, 70, 84), Rgb(150, 158, 172), Rgb(222, 228, 238), Rgb(250, 252, 255)};
-const QRgb CollarProfile[] = {Rgb(52, 56, 66),    Rgb(118, 124, 138), Rgb(176, 182, 194),
-                              Rgb(214, 220, 230), Rgb(246, 248, 252)};
+const QRgb CollarProfile[] = {
+    Rgb(52, 56, 66), Rgb(118, 124, 138), Rgb(176, 182, 194), Rgb(214, 220, 230), Rgb(246, 248, 252)};
 const QRgb PlateShadow = Rgb(132, 134, 140);
 constexpr int BendRadius = 2;
 constexpr Band Fitting{6, 13};

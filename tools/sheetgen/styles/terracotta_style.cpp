@@ -37,10 +37,8 @@ void Carve(Cell& cell, const Shape& groove) {
 }  // namespace
 
 void DrawTerracottaStyle(Cell& cell, int column) {
-    if (column == SlotColumn)
-        return cell.Paint([](int x, int y) { return WoodGrain(x, y, Rgb(72, 40, 22), 811); });
-    if (column == BlankColumn)
-        return cell.Paint([](int x, int y) { return WoodGrain(x, y, Rgb(176, 128, 82), 821); });
+    if (column == SlotColumn) return cell.Paint([](int x, int y) { return WoodGrain(x, y, Rgb(72, 40, 22), 811); });
+    if (column == BlankColumn) return cell.Paint([](int x, int y) { return WoodGrain(x, y, Rgb(176, 128, 82), 821); });
 
     DrawBlock(cell);
     Carve(cell, column == 0 ? Hub(Groove) : SquarePipe(column, Groove));

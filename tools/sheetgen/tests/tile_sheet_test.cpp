@@ -153,9 +153,7 @@ TEST(TileSheet, SlotIsSolidBlackWhereTheStylesSaySo) {
     }
 }
 
-TEST(TileSheet, DrawingTwiceGivesTheSameSheet) {
-    EXPECT_EQ(DrawTileSheet(), Sheet());
-}
+TEST(TileSheet, DrawingTwiceGivesTheSameSheet) { EXPECT_EQ(DrawTileSheet(), Sheet()); }
 
 TEST(PreviewBoard, ShowsEverySheetColumnAndASolvedNetwork) {
     const auto& board = PreviewBoard();
