@@ -7,9 +7,13 @@
 #   asan  the unit and widget tests under AddressSanitizer and
 #         UndefinedBehaviorSanitizer;
 #   core  the rules and the save file with their tests, built without Qt.
+# First of all, every C++ file must be formatted as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+
+echo "== format"
+bash scripts/check-format.sh
 
 for preset in ci asan core; do
     echo "== $preset"
