@@ -331,10 +331,16 @@ SKIPPED = 77
 NEEDED = ("Xvfb", "icewm", "xdotool", "xprop", "xwininfo", "import")
 
 
-def main():
+def tools_missing():
+    """Says which programs the end-to-end runs need are not installed; True when any."""
     missing = [tool for tool in NEEDED if shutil.which(tool) is None]
     if missing:
         print("skipped: not installed:", ", ".join(missing))
+    return bool(missing)
+
+
+def main():
+    if tools_missing():
         return SKIPPED
     binary = os.path.abspath(sys.argv[1])
     screenshots = None

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from flumox_e2e import NEEDED, SKIPPED, Game, Layout, check, read_save, save_file_lines, write_save
+from flumox_e2e import SKIPPED, Game, Layout, check, read_save, save_file_lines, tools_missing, write_save
 from xsession import XSession, wait_for
 
 DIALOG = "Game Not Saved"
@@ -144,9 +144,7 @@ def failed_save_asks(session, binary, folder):
 
 
 def main():
-    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
-    if missing:
-        print("skipped: not installed:", ", ".join(missing))
+    if tools_missing():
         return SKIPPED
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="flumox-life-") as work:

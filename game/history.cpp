@@ -8,32 +8,35 @@
 
 namespace flumox {
 
+namespace {
+
+// The fields a snapshot keeps, which GameState and GameSnapshot name alike:
+// one list for both directions.
+template <typename From, typename To>
+void CopyKeptFields(const From& from, To& to) {
+    to.Board = from.Board;
+    to.Answer = from.Answer;
+    to.Remain = from.Remain;
+    to.AreaWidth = from.AreaWidth;
+    to.AreaHeight = from.AreaHeight;
+    to.AreaLeft = from.AreaLeft;
+    to.AreaRight = from.AreaRight;
+    to.AreaTop = from.AreaTop;
+    to.AreaBottom = from.AreaBottom;
+}
+
+}  // namespace
+
 GameSnapshot TakeSnapshot(const GameState& game) {
     GameState settled = game;
     PutBackHeldTile(settled);
     GameSnapshot snapshot;
-    snapshot.Board = settled.Board;
-    snapshot.Answer = settled.Answer;
-    snapshot.Remain = settled.Remain;
-    snapshot.AreaWidth = settled.AreaWidth;
-    snapshot.AreaHeight = settled.AreaHeight;
-    snapshot.AreaLeft = settled.AreaLeft;
-    snapshot.AreaRight = settled.AreaRight;
-    snapshot.AreaTop = settled.AreaTop;
-    snapshot.AreaBottom = settled.AreaBottom;
+    CopyKeptFields(settled, snapshot);
     return snapshot;
 }
 
 void RestoreSnapshot(GameState& game, const GameSnapshot& snapshot) {
-    game.Board = snapshot.Board;
-    game.Answer = snapshot.Answer;
-    game.Remain = snapshot.Remain;
-    game.AreaWidth = snapshot.AreaWidth;
-    game.AreaHeight = snapshot.AreaHeight;
-    game.AreaLeft = snapshot.AreaLeft;
-    game.AreaRight = snapshot.AreaRight;
-    game.AreaTop = snapshot.AreaTop;
-    game.AreaBottom = snapshot.AreaBottom;
+    CopyKeptFields(snapshot, game);
     game.Dragging = false;
 }
 

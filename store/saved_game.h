@@ -48,4 +48,13 @@ inline SaveValues SaveValuesOf(const GameState& game) {
     return values;
 }
 
+// A whole save: the game, the lists' positions and the window's outer edges.
+inline SaveValues SaveValuesOf(const GameState& game, const ChoiceIndices& choices, double leftTwips, double topTwips) {
+    SaveValues values = SaveValuesOf(game);
+    values.choices = choices;
+    values.leftTwips = leftTwips;
+    values.topTwips = topTwips;
+    return values;
+}
+
 }  // namespace flumox

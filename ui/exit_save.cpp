@@ -41,20 +41,14 @@ bool ExitSave::Armed() { return armedGame != nullptr; }
 void ExitSave::SaveNow() {
     if (!Armed()) return;
     GameState game = *armedGame;
-    SaveValues values;
-    values.choices = armedChoices->Selected();
-    values.leftTwips = armedPlace->leftTwips;
-    values.topTwips = armedPlace->topTwips;
+    const ChoiceIndices choices = armedChoices->Selected();
+    const WindowPlace place = *armedPlace;
     RestoreOutcome& found = *armedFound;
     Disarm(*armedGame);
     NullBoardView nothingShown;
     DropHeldTileForShutDown(game, nothingShown);
-    const SaveValues gamePart = SaveValuesOf(game);
-    values.remain = gamePart.remain;
-    values.cellSize = gamePart.cellSize;
-    values.board = gamePart.board;
-    values.answer = gamePart.answer;
-    SaveGame(values, SaveFileName, found);  // a failure goes to standard error: nobody is left to ask
+    // A failure goes to standard error: nobody is left to ask.
+    SaveGame(SaveValuesOf(game, choices, place.leftTwips, place.topTwips), SaveFileName, found);
 }
 
 }  // namespace flumox

@@ -102,9 +102,8 @@ void Form1::Announce(const QString& said) {
 }
 
 void Form1::ConnectEvents() {
-    connect(panel_.CmType, &QComboBox::currentIndexChanged, this, &Form1::OnStyleChosen);
-    connect(panel_.CmWidth, &QComboBox::currentIndexChanged, this, &Form1::OnWidthChosen);
-    connect(panel_.CmHeight, &QComboBox::currentIndexChanged, this, &Form1::OnHeightChosen);
+    for (ChoiceList list : ChoiceLists)
+        connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this, [this, list] { OnChosen(list); });
     connect(panel_.CbStart, &QPushButton::clicked, this, &Form1::NewGameNow);
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
@@ -274,12 +273,6 @@ bool Form1::SelectIndex(ChoiceList list, int index) { return choices_.SelectInde
 // made in code.
 void Form1::OnChosen(ChoiceList list) { choices_.SelectIndex(list, panel_.ListFor(list)->currentIndex()); }
 
-void Form1::OnStyleChosen() { OnChosen(ChoiceList::Type); }
-
-void Form1::OnWidthChosen() { OnChosen(ChoiceList::Width); }
-
-void Form1::OnHeightChosen() { OnChosen(ChoiceList::Height); }
-
 // Shown without the list reporting a change: the handling runs once, from
 // the choice itself, also for the entry already shown.
 void Form1::ChoiceEffectsOnWindow::ShowChoice(ChoiceList list, int index) {
@@ -324,13 +317,7 @@ void Form1::RememberPosition() {
     if (!isMinimized()) place_ = {LeftTwips(), TopTwips()};
 }
 
-SaveValues Form1::ValuesToSave() const {
-    SaveValues values = SaveValuesOf(game_);
-    values.choices = choices_.Selected();
-    values.leftTwips = LeftTwips();
-    values.topTwips = TopTwips();
-    return values;
-}
+SaveValues Form1::ValuesToSave() const { return SaveValuesOf(game_, choices_.Selected(), LeftTwips(), TopTwips()); }
 
 // A position saved on a screen that is no longer there, or with the title bar
 // above the screen, would put the window out of reach; the platform's own
@@ -457,8 +444,9 @@ void Form1::EndForeignChange() {
 // Asked even where the toolkit believes the window stands already: the window
 // manager's own move may still be on its way.
 void Form1::ReturnToNormalPlace() {
-    if (QWindow* native = windowHandle(); native && !isMinimized() && normalPlace_)
-        native->setFramePosition(*normalPlace_);
+    if (QWindow* native = windowHandle(); native && !isMinimized())
+        native->setFramePosition(QPoint(PixelsFromTwips(static_cast<std::int32_t>(place_.leftTwips), twipsX_),
+                                        PixelsFromTwips(static_cast<std::int32_t>(place_.topTwips), twipsY_)));
 }
 
 // The frame's place also changes without a move of the window, when the window
@@ -468,10 +456,7 @@ void Form1::ReturnToNormalPlace() {
 // state, the place is its, not the normal window's.
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (!foreignChange_ && windowState() == Qt::WindowNoState && !BeyondLargestLayout()) {
-        normalPlace_ = pos();
-        RememberPosition();
-    }
+    if (!foreignChange_ && windowState() == Qt::WindowNoState && !BeyondLargestLayout()) RememberPosition();
     return handled;
 }
 

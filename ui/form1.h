@@ -89,9 +89,6 @@ private:
     void ConnectEvents();
     void PlaceControls();
     void OnChosen(ChoiceList list);
-    void OnStyleChosen();
-    void OnWidthChosen();
-    void OnHeightChosen();
     void NewGameNow();
     void AnnounceBoard();
     void Announce(const QString& said);
@@ -124,15 +121,14 @@ private:
     RestoreOutcome restored_ = RestoreOutcome::Missing;
     bool endedFromOutside_ = false;
     SaveFunction save_;
-    // The window's place, kept up to date for a save made when the widgets
-    // can no longer be asked; the choices are plain values already.
+    // The window's place while it was last normal, kept up to date for a save
+    // made when the widgets can no longer be asked (the choices are plain
+    // values already) and for going back there after a foreign state.
     WindowPlace place_;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;
-    // The frame's place while the window was last normal, and whether the
-    // window manager is changing the window's state or size on its own.
-    std::optional<QPoint> normalPlace_;
+    // Whether the window manager is changing the window's state or size on its own.
     bool foreignChange_ = false;
     QTimer* foreignChangeEnd_ = nullptr;
 

@@ -1,5 +1,7 @@
 #include "ui/game_choices.h"
 
+#include <utility>
+
 #include "game/generator.h"
 
 namespace flumox {
@@ -39,13 +41,13 @@ void GameChoices::Deal(std::uint8_t width, std::uint8_t height) {
 }
 
 bool GameChoices::ShowSizes(AreaSizes sizes) {
-    constexpr ChoiceList lists[] = {ChoiceList::Width, ChoiceList::Height};
-    const int indices[] = {sizes.width - SmallestAreaSize, sizes.height - SmallestAreaSize};
-    for (int index : indices)
-        if (!IsEntryOf(ChoiceList::Width, index)) return false;
-    for (int i = 0; i < 2; ++i) {
-        selected_[SlotOf(lists[i])] = indices[i];
-        effects_.ShowChoice(lists[i], indices[i]);
+    const std::pair<ChoiceList, int> shown[] = {
+        {ChoiceList::Width, sizes.width - SmallestAreaSize}, {ChoiceList::Height, sizes.height - SmallestAreaSize}};
+    for (const auto& [list, index] : shown)
+        if (!IsEntryOf(list, index)) return false;
+    for (const auto& [list, index] : shown) {
+        selected_[SlotOf(list)] = index;
+        effects_.ShowChoice(list, index);
     }
     return true;
 }
