@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QDir>
 
-#include "ui/board_widget.h"
-#include "ui/first_paint_report.h"
-#include "ui/form1.h"
-#include "ui/signal_relay.h"
-#include "ui/single_instance.h"
+#include "ui/board/board_widget.h"
+#include "ui/window/first_paint_report.h"
+#include "ui/window/form1.h"
+#include "desktop/signal_relay.h"
+#include "desktop/single_instance.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

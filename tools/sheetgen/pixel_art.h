@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QRgb>
 
-#include "ui/sheet_geometry.h"
+#include "ui/board/sheet_geometry.h"
 
 namespace flumox::art {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <array>
 
-#include "ui/sheet_geometry.h"
+#include "ui/board/sheet_geometry.h"
 
 namespace flumox::art {
 

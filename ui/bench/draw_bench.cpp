@@ -8,8 +8,8 @@
 #include <QShortcut>
 
 #include "game/moves.h"
-#include "ui/board_widget.h"
-#include "ui/form1.h"
+#include "ui/board/board_widget.h"
+#include "ui/window/form1.h"
 
 namespace {
 

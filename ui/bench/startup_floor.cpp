@@ -8,9 +8,9 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "ui/art_loading.h"
-#include "ui/control_panel.h"
-#include "ui/first_paint_report.h"
+#include "ui/board/art_loading.h"
+#include "ui/panel/control_panel.h"
+#include "ui/window/first_paint_report.h"
 
 namespace {
 

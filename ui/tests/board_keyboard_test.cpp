@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/board_widget.h"
+#include "ui/board/board_widget.h"
 #include "window_harness.h"
 
 using namespace flumox;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/board_status.h"
+#include "ui/board/board_status.h"
 
 namespace flumox {
 namespace {

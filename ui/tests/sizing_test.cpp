@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/sizing.h"
-#include "ui/twips.h"
+#include "ui/window/sizing.h"
+#include "ui/window/twips.h"
 
 namespace flumox {
 namespace {

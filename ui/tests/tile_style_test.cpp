@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ui/tile_style.h"
+#include "ui/board/tile_style.h"
 
 namespace flumox {
 namespace {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "ui/board_widget.h"
+#include "ui/board/board_widget.h"
 #include "window_harness.h"
 
 using namespace flumox;

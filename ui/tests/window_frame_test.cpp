@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ui/board_widget.h"
-#include "ui/caption_fit.h"
-#include "ui/tile_style.h"
+#include "ui/board/board_widget.h"
+#include "ui/panel/caption_fit.h"
+#include "ui/board/tile_style.h"
 #include "window_harness.h"
 
 using namespace flumox;

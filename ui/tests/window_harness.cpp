@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ui/board_widget.h"
-#include "ui/sheet_geometry.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/sheet_geometry.h"
 
 namespace flumox::testing {
 

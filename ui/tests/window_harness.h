@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "game/game_state.h"
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
 namespace flumox::testing {
 

@@ -21,9 +21,9 @@
 #include <QTimer>
 
 #include "store/save_file.h"
-#include "ui/exit_save.h"
-#include "ui/signal_relay.h"
-#include "ui/single_instance.h"
+#include "desktop/exit_save.h"
+#include "desktop/signal_relay.h"
+#include "desktop/single_instance.h"
 #include "window_harness.h"
 
 using namespace flumox;

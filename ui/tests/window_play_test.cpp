@@ -6,8 +6,8 @@
 #include <QWindow>
 
 #include "game/pixel.h"
-#include "ui/board_widget.h"
-#include "ui/tile_style.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/tile_style.h"
 #include "window_harness.h"
 
 using namespace flumox;

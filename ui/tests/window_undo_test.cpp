@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ui/board_widget.h"
+#include "ui/board/board_widget.h"
 #include "window_harness.h"
 
 using namespace flumox;

@@ -1,4 +1,4 @@
-#include "ui/control_panel.h"
+#include "ui/panel/control_panel.h"
 
 #include <iterator>
 
@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/caption_fit.h"
-#include "ui/drop_down_list.h"
-#include "ui/tile_style.h"
-#include "ui/twips.h"
+#include "ui/panel/caption_fit.h"
+#include "ui/panel/drop_down_list.h"
+#include "ui/board/tile_style.h"
+#include "ui/window/twips.h"
 
 namespace flumox {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/art_loading.h"
+#include "ui/board/art_loading.h"
 
 #include <array>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QStringList>
 
-#include "ui/tile_style.h"
+#include "ui/board/tile_style.h"
 
 // Resources built into a static library must be registered by name.
 static void RegisterArtResources() { Q_INIT_RESOURCE(art); }

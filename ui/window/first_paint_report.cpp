@@ -1,4 +1,4 @@
-#include "ui/first_paint_report.h"
+#include "ui/window/first_paint_report.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ui/apply_save.h"
+#include "session/apply_save.h"
 
 #include <array>
 #include <utility>

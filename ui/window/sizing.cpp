@@ -1,9 +1,9 @@
-#include "ui/sizing.h"
+#include "ui/window/sizing.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "ui/twips.h"
+#include "ui/window/twips.h"
 
 namespace flumox {
 

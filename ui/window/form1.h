@@ -11,11 +11,11 @@
 #include "game/game_state.h"
 #include "game/random_source.h"
 #include "store/save_file.h"
-#include "ui/apply_save.h"
-#include "ui/control_panel.h"
-#include "ui/exit_save.h"
-#include "ui/game_choices.h"
-#include "ui/window_geometry.h"
+#include "session/apply_save.h"
+#include "ui/panel/control_panel.h"
+#include "desktop/exit_save.h"
+#include "session/game_choices.h"
+#include "ui/window/window_geometry.h"
 
 class QTimer;
 

@@ -1,4 +1,4 @@
-#include "ui/board_widget.h"
+#include "ui/board/board_widget.h"
 
 #include <algorithm>
 #include <optional>

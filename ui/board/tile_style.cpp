@@ -1,4 +1,4 @@
-#include "ui/tile_style.h"
+#include "ui/board/tile_style.h"
 
 namespace flumox {
 

@@ -1,4 +1,4 @@
-#include "ui/exit_save.h"
+#include "desktop/exit_save.h"
 
 #include <cstdlib>
 

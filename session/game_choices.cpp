@@ -1,4 +1,4 @@
-#include "ui/game_choices.h"
+#include "session/game_choices.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/signal_relay.h"
+#include "desktop/signal_relay.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

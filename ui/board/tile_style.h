@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/cell_codes.h"
-#include "ui/sheet_geometry.h"
+#include "ui/board/sheet_geometry.h"
 
 namespace flumox {
 

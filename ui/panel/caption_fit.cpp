@@ -1,4 +1,4 @@
-#include "ui/caption_fit.h"
+#include "ui/panel/caption_fit.h"
 
 #include <QFontMetricsF>
 

@@ -1,4 +1,4 @@
-#include "ui/twips.h"
+#include "ui/window/twips.h"
 
 #include "game/pixel.h"
 

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,13 +20,13 @@
 #include "game/moves.h"
 #include "game/pixel.h"
 #include "store/save_file.h"
-#include "ui/art_loading.h"
-#include "ui/board_status.h"
-#include "ui/board_widget.h"
-#include "ui/help_window.h"
-#include "ui/save_failure_dialog.h"
-#include "ui/tile_style.h"
-#include "ui/twips.h"
+#include "ui/board/art_loading.h"
+#include "ui/board/board_status.h"
+#include "ui/board/board_widget.h"
+#include "ui/window/help_window.h"
+#include "ui/window/save_failure_dialog.h"
+#include "ui/board/tile_style.h"
+#include "ui/window/twips.h"
 
 namespace flumox {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "game/board_view.h"
 #include "game/cursor.h"
-#include "ui/board_picture.h"
+#include "ui/board/board_picture.h"
 
 namespace flumox {
 

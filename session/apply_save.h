@@ -5,7 +5,7 @@
 
 #include "game/game_state.h"
 #include "store/saved_game.h"
-#include "ui/game_choices.h"
+#include "session/game_choices.h"
 
 namespace flumox {
 

@@ -2,7 +2,7 @@
 
 #include "game/game_state.h"
 #include "store/save_file.h"
-#include "ui/game_choices.h"
+#include "session/game_choices.h"
 
 namespace flumox {
 

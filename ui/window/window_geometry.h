@@ -5,7 +5,7 @@
 #include <QList>
 #include <QRect>
 
-#include "ui/sizing.h"
+#include "ui/window/sizing.h"
 
 class QWidget;
 

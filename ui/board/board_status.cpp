@@ -1,4 +1,4 @@
-#include "ui/board_status.h"
+#include "ui/board/board_status.h"
 
 #include <array>
 

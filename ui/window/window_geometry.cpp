@@ -1,9 +1,9 @@
-#include "ui/window_geometry.h"
+#include "ui/window/window_geometry.h"
 
 #include <QFrame>
 #include <QWindow>
 
-#include "ui/twips.h"
+#include "ui/window/twips.h"
 
 namespace flumox {
 

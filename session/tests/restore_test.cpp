@@ -19,8 +19,8 @@
 #include "store/save_file.h"
 #include "store/save_text.h"
 #include "store/tests/save_test_support.h"
-#include "ui/apply_save.h"
-#include "ui/game_choices.h"
+#include "session/apply_save.h"
+#include "session/game_choices.h"
 
 namespace flumox {
 namespace {

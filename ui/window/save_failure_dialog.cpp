@@ -1,4 +1,4 @@
-#include "ui/save_failure_dialog.h"
+#include "ui/window/save_failure_dialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>

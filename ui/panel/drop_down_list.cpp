@@ -1,4 +1,4 @@
-#include "ui/drop_down_list.h"
+#include "ui/panel/drop_down_list.h"
 
 #include <QWheelEvent>
 

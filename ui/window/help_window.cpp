@@ -1,4 +1,4 @@
-#include "ui/help_window.h"
+#include "ui/window/help_window.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

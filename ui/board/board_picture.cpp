@@ -1,4 +1,4 @@
-#include "ui/board_picture.h"
+#include "ui/board/board_picture.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "game/pixel.h"
-#include "ui/tile_style.h"
+#include "ui/board/tile_style.h"
 
 namespace flumox {
 namespace {
