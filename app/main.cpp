@@ -1,13 +1,21 @@
 #include <QApplication>
 #include <QDir>
 
+#include <optional>
+
 #include "ui/board/board_widget.h"
 #include "ui/window/first_paint_report.h"
 #include "ui/window/form1.h"
+#include "desktop/command_line.h"
+#include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
 #include "desktop/single_instance.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version, a mistake and a missing display are answered before
+    // the toolkit would abort for want of a display.
+    if (const std::optional<int> status = flumox::AnswerCommandLine(argc, argv)) return *status;
+    flumox::ProvideRuntimeFolder();
     QApplication app(argc, argv);
     // A log-off or shutdown ends the game like its close button, once.
     flumox::SignalRelay relay;

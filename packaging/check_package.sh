@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with its computed dependencies, starts
-# the installed game by its desktop entry's command under Xvfb, closes it with
-# Esc and checks that it saved; then removes the package again.
+# Builds the Debian package and holds it to Debian's rules: lintian (pedantic)
+# finds no error or warning, the manual page and the changelog are there, the
+# game is hardened as dpkg-buildflags asks. Then installs it with its computed
+# dependencies, starts the installed game by its desktop entry's command under
+# Xvfb, closes it with Esc and checks that it saved; then removes the package.
 # Exit code 77 means skipped: what it needs is not there, or a flumox package
 # is installed already.
 set -euo pipefail
@@ -10,7 +12,7 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "installing a package needs root; skipped"
     exit 77
 fi
-for tool in cpack dpkg dpkg-deb dpkg-query apt-get desktop-file-validate Xvfb xdotool xwininfo; do
+for tool in cpack dpkg dpkg-deb dpkg-query apt-get desktop-file-validate lintian hardening-check Xvfb xdotool xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed; skipped"
         exit 77
@@ -39,8 +41,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q libqt6widgets6 <<<"$depends" || { echo "Depends lacks the Qt libraries"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
-for file in usr/bin/flumox usr/share/applications/org.flumox.Flumox.desktop \
-            usr/share/metainfo/org.flumox.Flumox.metainfo.xml usr/share/doc/flumox/copyright \
+for file in usr/games/flumox usr/share/man/man6/flumox.6.gz usr/share/applications/org.flumox.Flumox.desktop \
+            usr/share/metainfo/org.flumox.Flumox.metainfo.xml usr/share/doc/flumox/{copyright,changelog.gz} \
             usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/org.flumox.Flumox.png; do
     grep -q "\./$file\$" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
 done
@@ -50,10 +52,27 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     || { echo "the copyright file is not in the machine-readable format"; exit 1; }
 grep -q '^License: MIT$' <<<"$copyright" || { echo "the copyright file names no MIT licence"; exit 1; }
 
+# Debian's rules for a package: any error or warning fails; the rest is shown.
+if ! lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    echo "lintian finds errors or warnings:"; cat "$work/lintian.log"; exit 1
+fi
+grep -E '^[EWIPX]: ' "$work/lintian.log" || echo "lintian --pedantic: nothing to say"
+
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
     || { cat "$work/apt.log"; exit 1; }
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.flumox.Flumox.desktop)
 desktop-file-validate /usr/share/applications/org.flumox.Flumox.desktop
+# The menu starts exactly the game the package installed, whatever the PATH.
+[[ ${command%% *} == /usr/games/flumox ]] || { echo "the desktop entry runs '$command', not /usr/games/flumox"; exit 1; }
+[[ -x /usr/games/flumox ]] && dpkg -S /usr/games/flumox | grep -q '^flumox:' \
+    || { echo "/usr/games/flumox is not the package's program"; exit 1; }
+dpkg -L flumox | grep -qx /usr/share/man/man6/flumox.6.gz || { echo "the manual page is not installed"; exit 1; }
+# Fortified calls, stack protector, PIE, relro and bind-now, as dpkg-buildflags
+# asks for them; a failure names itself. Debian 12's dpkg-buildflags does not
+# ask for control-flow protection (later releases do), so neither does this.
+hardening-check --nocfprotection /usr/games/flumox || { echo "the installed game lacks Debian's hardening"; exit 1; }
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/flumox --version)
+[[ $version == "flumox $(dpkg-deb -f "$deb" Version)" ]] || { echo "the installed game says '$version'"; exit 1; }
 
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace flumox {
+
+// Without XDG_RUNTIME_DIR (a root shell, a start over ssh or from cron) the
+// toolkit falls back to a folder of its own in the temporary folder and warns
+// about it on every start, which reads like an error. This makes that same
+// folder, private to the user, and names it in XDG_RUNTIME_DIR, so that the
+// start is quiet and everything that lives there stays where it was. A folder
+// of that name that is not the user's own private one is left alone: the
+// toolkit then refuses it and says why.
+void ProvideRuntimeFolder();
+
+}  // namespace flumox
