@@ -5,8 +5,8 @@
 #   install-deps.sh test   also what the tests need
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
-test_packages=(xvfb icewm xdotool x11-utils imagemagick python3 desktop-file-utils appstream dpkg-dev file clang-format)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
+test_packages=(xvfb icewm xdotool x11-utils imagemagick python3 desktop-file-utils appstream dpkg-dev file clang-format lintian devscripts)
 
 packages=("${build_packages[@]}")
 if [[ "${1:-play}" == test ]]; then
