@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -13,10 +14,16 @@
 
 namespace flumox {
 
-// The board as an off-screen image: the three drawing operations of the rules
-// paint into it at once, and the board view shows it. Kept in device pixels,
-// so the board stays sharp on a high-density screen while CellSize stays in
-// logical pixels. Each operation returns the logical rectangle it changed.
+// The board as it was last drawn: the three drawing operations of the rules
+// record at once what each cell shows (a picture of the sheet, and whether the
+// result message still lies over it), and the board view paints from that
+// record whatever the screen asks for. Painted in device pixels, so the board
+// stays sharp on a high-density screen while CellSize stays in logical pixels.
+// Each operation returns the logical rectangle it changed.
+//
+// A record rather than an image of the whole board: the window's own backing
+// store holds the pixels already, and a second copy of them would cost a
+// megabyte and its drawing at every start.
 class BoardPicture {
 public:
     explicit BoardPicture(const GameState& game);
@@ -42,9 +49,13 @@ public:
     QRect DrawCell(std::int16_t row, std::int16_t col);
     QRect DrawTileAt(CellCode tile, std::int16_t row, std::int16_t col);
 
-    // True when the image was drawn for the current CellSize and screen.
+    // True when the board was drawn for the current CellSize and screen.
     bool IsCurrent() const;
-    const QImage& Pixels() const { return pixels_; }
+    // Paints the part `logical` of the board (in logical board pixels) with
+    // the board's top-left corner at `origin`, exactly as last drawn.
+    void Paint(QPainter& painter, const QRect& logical, QPoint origin) const;
+    // The whole board as last drawn, in device pixels.
+    QImage Pixels() const;
 
     // Where the message goes on the board, in logical pixels: its text, left
     // and top; an empty text while no result is on show.
@@ -56,13 +67,32 @@ public:
     Message MessagePlacement() const;
 
 private:
+    // What a cell shows: a picture of the sheet (its row and column), or
+    // nothing yet (black); and whether the message drawn over the board last
+    // still lies over it, not drawn over since.
+    struct ShownCell {
+        std::int8_t sheetRow = -1;
+        std::int8_t column = 0;
+        bool underMessage = false;
+    };
+    // The message as the last DrawBoard drew it.
+    struct DrawnMessage {
+        Message placement;
+        QFont font;
+        QColor color;
+    };
+
     int DeviceEdge(int cells) const;
     QRect DeviceCellRect(int row, int col) const;
     QRect LogicalCellRect(int row, int col) const;
-    QRect PaintPicture(int sheetColumn, int row, int col);
-    const QImage& ScaledRow(QSize cell);
+    QRect Record(int sheetColumn, int row, int col);
     void EnsureCurrent();
-    void DrawMessage();
+    const QImage& ScaledRow(int sheetRow, QSize cell) const;
+    QImage NewDeviceImage(QSize size) const;
+    // Renders the device pixels `area` of the board into `target`, whose
+    // top-left pixel is the area's top-left.
+    void Render(QImage& target, const QRect& area) const;
+    void RenderMessage(QImage& target, const QRect& area) const;
 
     const GameState& game_;
     QImage sheet_;
@@ -73,19 +103,20 @@ private:
     qreal logicalDpiX_ = 96.0;
     qreal logicalDpiY_ = 96.0;
 
-    QImage pixels_;
-    std::int16_t pixelsCellSize_ = 0;
-    qreal pixelsRatio_ = 0.0;
+    ShownCell shown_[BoardSize][BoardSize];
+    DrawnMessage message_;
+    std::int16_t drawnCellSize_ = 0;
+    qreal drawnRatio_ = 0.0;
 
-    // The style's row enlarged to the cell size, so that drawing a cell is a
-    // copy. At a fractional device pixel ratio cells differ by a pixel, so
-    // there can be a few sizes at once.
+    // A style's row enlarged to a cell size, so that drawing a cell is a
+    // copy. At a fractional device pixel ratio cells differ by a pixel, and
+    // a resize or a change of style brings new ones; the few last are kept.
     struct ScaledRowEntry {
+        int sheetRow;
         QSize cell;
         QImage row;
     };
-    std::vector<ScaledRowEntry> scaledRows_;
-    int scaledSheetRow_ = -1;
+    mutable std::vector<ScaledRowEntry> scaledRows_;
 };
 
 }  // namespace flumox

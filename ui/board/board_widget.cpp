@@ -131,17 +131,13 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         FollowScreen();
         picture_.DrawBoard();
     }
-    const QImage& pixels = picture_.Pixels();
-    if (pixels.isNull()) return;
+    if (!picture_.IsCurrent()) return;  // no cell size yet
     const QRect contents = contentsRect();
     const QRect shown = event->rect() & contents;
     if (shown.isEmpty()) return;
-    const qreal ratio = picture_.DevicePixelRatio();
-    const QRectF source((shown.left() - contents.left()) * ratio, (shown.top() - contents.top()) * ratio,
-                        shown.width() * ratio, shown.height() * ratio);
     QPainter painter(this);
     painter.setClipRect(contents);
-    painter.drawImage(QRectF(shown), pixels, source);
+    picture_.Paint(painter, shown.translated(-contents.topLeft()), contents.topLeft());
     if (!hasFocus()) return;
     const QRect cell = CursorRect();
     if (!cell.intersects(shown)) return;
