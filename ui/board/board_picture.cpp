@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +19,8 @@ constexpr QRgb Black = 0xff000000;
 
 // Enough for a resize step and a change of style without enlarging a row anew.
 constexpr std::size_t KeptScaledRows = 4;
+// The style shown and the one before it.
+constexpr std::size_t KeptSheetRows = 2;
 
 // The screen's pixels are rendered a band of this many logical rows at a
 // time: a small image, used and given back at once.
@@ -27,10 +30,34 @@ constexpr int BandRows = 32;
 
 BoardPicture::BoardPicture(const GameState& game) : game_(game) {}
 
-void BoardPicture::SetSheet(const QImage& sheet) {
-    // Opaque 32-bit pixels copy straight into the board's pixels.
-    sheet_ = sheet.convertToFormat(QImage::Format_RGB32);
+void BoardPicture::SetSheetSource(std::function<QImage()> readSheet) {
+    readSheet_ = std::move(readSheet);
+    sheet_ = QImage();
+    sheetRows_.clear();
     scaledRows_.clear();
+}
+
+// Opaque 32-bit pixels copy straight into the board's pixels.
+const QImage& BoardPicture::Sheet() const {
+    if (sheet_.isNull() && readSheet_) sheet_ = readSheet_().convertToFormat(QImage::Format_RGB32);
+    return sheet_;
+}
+
+// A style draws from its one row: the whole sheet, ten times as large, is
+// read for the row and let go again.
+const QImage& BoardPicture::SheetRow(int sheetRow) const {
+    for (const SheetRowEntry& entry : sheetRows_) {
+        if (entry.sheetRow == sheetRow) return entry.row;
+    }
+    const bool keepSheet = !sheet_.isNull();
+    const QImage& sheet = Sheet();
+    QImage row;
+    if (sheet.width() >= SheetWidth && sheet.height() >= (sheetRow + 1) * SheetPicture)
+        row = sheet.copy(0, sheetRow * SheetPicture, SheetWidth, SheetPicture);
+    if (!keepSheet) sheet_ = QImage();
+    if (sheetRows_.size() >= KeptSheetRows) sheetRows_.erase(sheetRows_.begin());
+    sheetRows_.push_back({sheetRow, row});
+    return sheetRows_.back().row;
 }
 
 void BoardPicture::SetSheetTop(std::int16_t sheetTop) { sheetTop_ = sheetTop; }
@@ -124,11 +151,11 @@ const QImage& BoardPicture::ScaledRow(int sheetRow, QSize cell) const {
     // Enlarged by repeating pixels, never smoothed: the pictures keep their edges.
     QImage row(cell.width() * SheetColumns, cell.height(), QImage::Format_RGB32);
     row.fill(Qt::black);
-    const bool rowOnSheet = sheet_.width() >= SheetWidth && sheet_.height() >= (sheetRow + 1) * SheetPicture;
-    if (rowOnSheet) {
+    const QImage& pictures = SheetRow(sheetRow);
+    if (!pictures.isNull()) {
         for (int y = 0; y < cell.height(); ++y) {
-            const auto* source = reinterpret_cast<const QRgb*>(sheet_.constScanLine(sheetRow * SheetPicture +
-                                                                                    y * SheetPicture / cell.height()));
+            const auto* source =
+                reinterpret_cast<const QRgb*>(pictures.constScanLine(y * SheetPicture / cell.height()));
             auto* target = reinterpret_cast<QRgb*>(row.scanLine(y));
             for (int column = 0; column < SheetColumns; ++column) {
                 for (int x = 0; x < cell.width(); ++x) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QColor>
@@ -28,8 +29,11 @@ class BoardPicture {
 public:
     explicit BoardPicture(const GameState& game);
 
-    void SetSheet(const QImage& sheet);
-    const QImage& Sheet() const { return sheet_; }
+    // Where the tile sheet comes from. Only the rows of the styles in use are
+    // kept; the sheet is read again when another style's row is first needed.
+    void SetSheetSource(std::function<QImage()> readSheet);
+    // The whole sheet, read on first use.
+    const QImage& Sheet() const;
 
     // The style's row in the sheet, in sheet pixels (style index x 20).
     void SetSheetTop(std::int16_t sheetTop);
@@ -87,6 +91,7 @@ private:
     QRect LogicalCellRect(int row, int col) const;
     QRect Record(int sheetColumn, int row, int col);
     void EnsureCurrent();
+    const QImage& SheetRow(int sheetRow) const;
     const QImage& ScaledRow(int sheetRow, QSize cell) const;
     QImage NewDeviceImage(QSize size) const;
     // Renders the device pixels `area` of the board into `target`, whose
@@ -95,7 +100,8 @@ private:
     void RenderMessage(QImage& target, const QRect& area) const;
 
     const GameState& game_;
-    QImage sheet_;
+    std::function<QImage()> readSheet_;
+    mutable QImage sheet_;
     std::int16_t sheetTop_ = 0;
     QFont messageFont_;
     QColor messageColor_{Qt::white};
@@ -117,6 +123,12 @@ private:
         QImage row;
     };
     mutable std::vector<ScaledRowEntry> scaledRows_;
+    // Rows of the sheet as read, a style each (null when the sheet has no such row).
+    struct SheetRowEntry {
+        int sheetRow;
+        QImage row;
+    };
+    mutable std::vector<SheetRowEntry> sheetRows_;
 };
 
 }  // namespace flumox

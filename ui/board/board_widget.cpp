@@ -57,7 +57,7 @@ BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QW
     : QFrame(parent), game_(game), picture_(game) {
     setObjectName(QStringLiteral("Pict"));
     setAccessibleName(tr("Board"));
-    picture_.SetSheet(LoadTileSheet());
+    picture_.SetSheetSource(&LoadTileSheet);
     QFont messageFont(messageFamily);
     messageFont.setPointSizeF(FirstMessagePoints);
     messageFont.setBold(true);
