@@ -4,8 +4,8 @@
 # compiler's default on Debian. The build type keeps its own optimisation and
 # debug information, so the -O and -g words are left out.
 #
-# Only for builds that optimise: fortification needs it, and the sanitizers
-# bring checks of their own.
+# Given to the program and the libraries it is built from, not to the tests:
+# they may ignore what a fortified call returns on purpose.
 function(flumox_use_debian_build_flags)
     find_program(DPKG_BUILDFLAGS dpkg-buildflags)
     if(NOT DPKG_BUILDFLAGS)
@@ -22,8 +22,16 @@ function(flumox_use_debian_build_flags)
         list(FILTER flags EXCLUDE REGEX "^-(O.*|g.*)$")
         set(${kind} ${flags})
     endforeach()
-    add_compile_options(${CPPFLAGS} ${CXXFLAGS})
-    add_link_options(${LDFLAGS})
+    foreach(target ${ARGN})
+        if(NOT TARGET ${target})
+            continue()
+        endif()
+        target_compile_options(${target} PRIVATE ${CPPFLAGS} ${CXXFLAGS})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            target_link_options(${target} PRIVATE ${LDFLAGS})
+        endif()
+    endforeach()
     string(JOIN " " shown ${CPPFLAGS} ${CXXFLAGS} ${LDFLAGS})
-    message(STATUS "Debian build flags: ${shown}")
+    message(STATUS "Debian build flags for the program: ${shown}")
 endfunction()

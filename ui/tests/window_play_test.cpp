@@ -143,6 +143,33 @@ private slots:
         VerifyMessage(*window, message);
     }
 
+    // The message lies across many cells: a cell drawn again while it shows
+    // loses the message there, and only there.
+    void cellDrawnOverTheMessageLosesItThereOnly() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        PlayScriptedGame(*window, ScriptedGame::AnswerRows);
+        const GameState& game = window->Game();
+        const QImage before = ShownBoard(*window);
+        const QPoint middle = FindMessage(*window, before).box.center();
+        const int row = middle.y() / game.CellSize;
+        const int col = middle.x() / game.CellSize;
+        const int column = SheetColumnOf(game.Board[row][col]);
+        QVERIFY2(!ShowsPicture(before, Sheet(*window), StyleRow(*window), column, row, col, game.CellSize),
+                 "the message does not cover the cell in its middle");
+        window->View().DrawCell(std::int16_t(row), std::int16_t(col));
+        const QImage after = ShownBoard(*window);
+        QVERIFY(ShowsPicture(after, Sheet(*window), StyleRow(*window), column, row, col, game.CellSize));
+        for (int r = 0; r < BoardSize; ++r) {
+            for (int c = 0; c < BoardSize; ++c) {
+                if (r == row && c == col) continue;
+                const QRect cell = DeviceCellRect(after, r, c, game.CellSize);
+                QVERIFY2(after.copy(cell) == before.copy(cell),
+                         qPrintable(QStringLiteral("cell (%1, %2) changed").arg(r).arg(c)));
+            }
+        }
+    }
+
     void playsADealtGameToPerfect() {
         auto window = StartWindow();
         window->SelectIndex(ChoiceList::Width, 6);   // 8
