@@ -20,6 +20,7 @@
 #include "game/moves.h"
 #include "game/pixel.h"
 #include "store/save_file.h"
+#include "ui/board/announcer.h"
 #include "ui/board/art_loading.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
@@ -75,6 +76,7 @@ void Form1::BuildBoardView() {
     picture.SetMessageFont(messageFont);
     picture.SetMessageColor(Qt::white);
     Pict->setAccessibleName(tr("Board"));
+    announcer_ = new Announcer(this);
 }
 
 // The board describes the game as it stands; a screen reader is told of a
@@ -86,19 +88,13 @@ void Form1::AnnounceBoard() {
     if (Pict->accessibleDescription() != description) Pict->setAccessibleDescription(description);
 }
 
-// What a step did, said through the board's description: a screen reader
-// speaks the focused board's description when it changes. The same words
-// twice (Space on the same empty cell) are still an event of their own.
+// What a step did is spoken once, whatever has the focus; the board's
+// description keeps the status for a reader that asks.
 void Form1::Announce(const QString& said) {
+    AnnounceBoard();
     if (said.isEmpty()) return;
-    const QString description = AnnouncedStatus(said, game_);
-    if (Pict->accessibleDescription() != description) {
-        Pict->setAccessibleDescription(description);  // posts DescriptionChanged itself
-    } else {
-        QAccessibleEvent changed(Pict, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    emit Announced(description);
+    announcer_->Say(said);
+    emit Announced(said);
 }
 
 void Form1::ConnectEvents() {
@@ -148,7 +144,10 @@ void Form1::ConnectBoard() {
         history_.RestartIfFinished(game_, random_, *Pict);
         if (finished) Announce(NewGameText(game_));
     });
-    connect(Pict, &BoardWidget::CursorMoved, this, [this](int row, int col) { Announce(CursorText(game_, row, col)); });
+    // The cursor's cell is spoken as it takes the focus; the board's own
+    // keys that change nothing are said in words.
+    connect(Pict, &BoardWidget::CursorMoved, this, &Form1::AnnounceBoard);
+    connect(Pict, &BoardWidget::Told, this, &Form1::Announce);
 }
 
 // Window-wide, whether the board or a control has the focus; an open list's
@@ -168,21 +167,24 @@ void Form1::ConnectUndo() {
             &QShortcut::activated, this, &Form1::Redo);
 }
 
-void Form1::Undo() { StepThroughHistory(&UndoHistory::Undo, &UndoText); }
+void Form1::Undo() { StepThroughHistory(&UndoHistory::Undo, &UndoText, &NothingToUndoText); }
 
-void Form1::Redo() { StepThroughHistory(&UndoHistory::Redo, &RedoText); }
+void Form1::Redo() { StepThroughHistory(&UndoHistory::Redo, &RedoText, &NothingToRedoText); }
 
 // An undone new game brings its sizes back: the lists show them, without
 // dealing, and the save keeps them.
-void Form1::StepThroughHistory(HistoryStep step, QString (*said)(const GameState&)) {
+void Form1::StepThroughHistory(HistoryStep step, StepWords said, QString (*nothing)()) {
     const GameState before = game_;
     // The history would draw the whole board; the window draws what changed.
     NullBoardView drawnHere;
     const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnHere);
-    if (!sizes) return;
+    if (!sizes) {
+        Announce(nothing());
+        return;
+    }
     RedrawAfterStep(before);
     choices_.ShowSizes(*sizes);
-    Announce(said(game_));
+    Announce(before.Dragging ? PutBackText(before) : said(before, game_));
 }
 
 // Only the cells that changed are drawn again, as a drag draws them, so that

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace flumox {
 
+class Announcer;
 class BoardWidget;
 class HelpWindow;
 
@@ -73,9 +74,8 @@ public:
     double TopTwips() const;
 
 signals:
-    // A step was told to screen readers: the board's description changed, or
-    // the same words were posted again as an event of their own.
-    void Announced(const QString& description);
+    // A step was told to screen readers, in these words.
+    void Announced(const QString& said);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,7 +97,8 @@ private:
     void Undo();
     void Redo();
     using HistoryStep = std::optional<AreaSizes> (UndoHistory::*)(GameState&, BoardView&);
-    void StepThroughHistory(HistoryStep step, QString (*said)(const GameState&));
+    using StepWords = QString (*)(const GameState& before, const GameState& after);
+    void StepThroughHistory(HistoryStep step, StepWords said, QString (*nothing)());
     void RedrawAfterStep(const GameState& before);
     void ShowHelp();
     WindowParts Parts();
@@ -135,6 +136,7 @@ private:
     QString baseFamily_;
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
+    Announcer* announcer_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
 
     // What the lists' change handling does to the window.
