@@ -205,7 +205,9 @@ TEST(HistoryFinish, EndsInAResultThatUndoBringsBack) {
     history.PickUp(game, view, Centre(7), Centre(7));
     ASSERT_EQ(game.Remain, 0);
     history.Undo(game, view);
-    EXPECT_EQ(game.Remain, 1);  // the result came back, and then the last move was taken back
+    EXPECT_EQ(game.Remain, ResultPerfect);  // the carried tile went back, and with it the result
+    history.Undo(game, view);
+    EXPECT_EQ(game.Remain, 1);  // the next undo takes back the last move
     EXPECT_EQ(game.Board[1][4], 12);
 }
 

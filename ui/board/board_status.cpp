@@ -162,10 +162,6 @@ QString NothingToFindText(bool tiles) {
     return tiles ? Tr("No tile left outside the play area.") : Tr("No empty slot in the play area.");
 }
 
-QString CursorText(const GameState& game, int row, int col) {
-    return Joined({CellText(game, row, col) + QLatin1Char('.'), CarriedText(game), TilesLeftText(game)});
-}
-
 QString PressText(const GameState& before, const GameState& after, int row, int col) {
     if (before.Dragging || !after.Dragging) return Tr("Nothing to pick up: %1.").arg(CellText(after, row, col));
     const QString resultOff = IsResult(before.Remain) ? Tr("Result taken off.") : QString();
@@ -197,7 +193,7 @@ namespace {
 // that left one cell for another.
 QString StepText(const GameState& from, const GameState& to) {
     if (from.AreaWidth != to.AreaWidth || from.AreaHeight != to.AreaHeight || from.Answer != to.Answer)
-        return Tr("Back to a game with play area %1 by %2.").arg(to.AreaWidth).arg(to.AreaHeight);
+        return Tr("a game with play area %1 by %2.").arg(to.AreaWidth).arg(to.AreaHeight);
     int leftRow = -1, leftCol = -1, cameRow = -1, cameCol = -1;
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
@@ -228,12 +224,5 @@ QString PutBackText(const GameState& before) {
 QString NothingToUndoText() { return Tr("Nothing to undo."); }
 
 QString NothingToRedoText() { return Tr("Nothing to redo."); }
-
-QString AnnouncedStatus(const QString& said, const GameState& game) {
-    const QString told = IsResult(game.Remain) ? ResultText(game) : TilesLeftText(game);
-    const bool countSaid = said.contains(told);
-    const bool handSaid = !game.Dragging || said.contains(CarriedText(game));
-    return Joined({said, countSaid ? QString() : CountOrResult(game), handSaid ? QString() : InHand(game)});
-}
 
 }  // namespace flumox

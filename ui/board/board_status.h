@@ -46,9 +46,6 @@ QString CarriedText(const GameState& game);
 // "9 tiles left outside the play area." (the count of tiles to place).
 QString TilesLeftText(const GameState& game);
 
-// The cursor came to a cell: the cell, the tile carried, the tiles left.
-QString CursorText(const GameState& game, int row, int col);
-
 // What a press did, from the game before and after it, on the cell pressed:
 // "Picked up ..." (with "Result taken off." first when it was), or the cell
 // alone when nothing was lifted.
@@ -74,10 +71,5 @@ QString PutBackText(const GameState& before);
 // Nothing to take back or to do again.
 QString NothingToUndoText();
 QString NothingToRedoText();
-
-// The board's description after an announcement: what was said, then what of
-// the board's status it left unsaid (the tiles left or the result, a tile in
-// hand), so that the description always tells how the game stands.
-QString AnnouncedStatus(const QString& said, const GameState& game);
 
 }  // namespace flumox

@@ -59,9 +59,10 @@ void InstallAccessibleFactories() {
     (void)installed;
 }
 
-// The cursor's frame at CellSize 20: one black pixel outside two white ones,
-// so that it stands out on every tile style, light or dark; it grows with the cell.
-constexpr int FrameBlack = 1;
+// The cursor's frame at CellSize 20: two black pixels outside two white ones,
+// so that on every tile style, light or dark, a band of at least two pixels
+// differs from the tile by 3:1 or more; it grows with the cell.
+constexpr int FrameBlack = 2;
 constexpr int FrameWhite = 2;
 constexpr int FrameCellSize = 20;
 

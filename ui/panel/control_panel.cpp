@@ -11,6 +11,7 @@
 
 #include "ui/panel/caption_fit.h"
 #include "ui/panel/drop_down_list.h"
+#include "ui/panel/focus_ring.h"
 #include "ui/panel/panel_accessible.h"
 #include "ui/board/tile_style.h"
 #include "ui/window/twips.h"
@@ -96,6 +97,9 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     QWidget::setTabOrder(CmWidth, CmHeight);
     QWidget::setTabOrder(CmHeight, CbStart);
     QWidget::setTabOrder(CbStart, CbEnd);
+    // The style list has the focus from the start, ringed from the first paint.
+    CmType->setFocus(Qt::OtherFocusReason);
+    Ring = new FocusRing(window, {CmType, CmWidth, CmHeight, CbStart, CbEnd});
 
     places_ = {
         {FrMenu, FrMenuPlace},     {Label1, Label1Place},   {CmType, CmTypePlace},
@@ -115,6 +119,7 @@ void ControlPanel::Place(std::int16_t twipsX, std::int16_t twipsY) {
         if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, width);
         control->setGeometry(left, top, width, height);
     }
+    Ring->Follow();
 }
 
 // The boxes were measured for one font; another one may draw the caption
