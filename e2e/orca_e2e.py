@@ -29,6 +29,22 @@ def two_by_two_lines():
     return [" 0 ", " 0 ", " 0 ", " 1500 ", " 1500 ", " 4 ", " 20 "] + board + answer
 
 
+# A 3 x 3 network (rows and columns 7 to 9) whose nine tiles wait on row 1 in
+# another order; the player finds each by T and what Orca says of it.
+THREE_BY_THREE = {6: "DHG", 7: "LPO", 8: "JNM"}
+WORDS = {"D": "right and down", "H": "right, down and left", "G": "down and left", "L": "right, down and up",
+         "P": "right, down, left and up", "O": "down, left and up", "J": "right and up", "N": "right, left and up",
+         "M": "left and up"}
+
+
+def three_by_three_lines():
+    outside = "a" * 16
+    slots = "a" * 6 + "QQQ" + "a" * 7
+    board = ["MJNOPLGHD" + "a" * 7] + [slots if row in THREE_BY_THREE else outside for row in range(1, 16)]
+    answer = ["a" * 6 + THREE_BY_THREE[row] + "a" * 7 if row in THREE_BY_THREE else outside for row in range(16)]
+    return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 9 ", " 20 "] + board + answer
+
+
 class Player:
     """Presses keys and waits for Orca to say something, failing with what it did say."""
 
@@ -39,6 +55,20 @@ class Player:
 
     def heard_since_mark(self):
         return " ".join(" ".join(self.session.said()[self.mark:]).split())
+
+    def seek(self, key, pattern, tries=12):
+        """Presses a key until Orca names what is sought."""
+        for _ in range(tries):
+            self.mark = len(self.session.said())
+            self.session.xdotool("key", "--clearmodifiers", key)
+            try:
+                wait_for("speech", lambda: re.search(r"outside the play area", self.heard_since_mark()), seconds=5)
+            except Timeout:
+                continue
+            if re.search(pattern, self.heard_since_mark()):
+                print(f"ok - {key} found: {self.heard_since_mark()}")
+                return
+        self.failures.append(f"not ok - {key} never reached {pattern!r}")
 
     def press(self, key, *expected, seconds=10):
         self.mark = len(self.session.said())
@@ -58,12 +88,23 @@ class Player:
             self.failures.append(message)
 
 
-def play(session, binary, work):
+def start(session, binary, work, lines):
     with open(os.path.join(work, "Flumox.dat"), "wb") as save:
-        save.write("".join(line + "\r\n" for line in two_by_two_lines()).encode("ascii"))
-    player = Player(session)
-    game = session.spawn([binary], cwd=work, stdout=open(os.path.join(work, "flumox.out"), "w"),
+        save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+    return session.spawn([binary], cwd=work, stdout=open(os.path.join(work, "flumox.out"), "w"),
                          stderr=open(os.path.join(work, "flumox.err"), "w"))
+
+
+def wait_for_exit(player, game):
+    try:
+        wait_for("the game to close", lambda: game.poll() is not None, seconds=10)
+    except Timeout:
+        player.failures.append("not ok - Esc did not close the game")
+
+
+def play_two_by_two(session, binary, work):
+    player = Player(session)
+    game = start(session, binary, work, two_by_two_lines())
     # The style list has the focus at start: its name and value.
     player.expect("start", r"Type combo box", r"\bA\b", seconds=30)
     player.press("Tab", r"Width combo box", r"\b2\b")
@@ -96,11 +137,37 @@ def play(session, binary, work):
     player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
     player.press("F1", r"How to play")
     player.press("Escape", r"row 9, column 9")
+    player.press("Return", r"New game: play area 2 by 2")
     player.press("Escape", r".*")
-    try:
-        wait_for("the game to close", lambda: game.poll() is not None, seconds=10)
-    except Timeout:
-        player.failures.append("not ok - Esc on the board did not close the game")
+    wait_for_exit(player, game)
+    return player.failures
+
+
+def play_three_by_three(session, binary, work):
+    """Every tile found by T and what Orca says of it, put into the next empty
+    slot by S, the fit heard before each drop; then a list deals a new game."""
+    player = Player(session)
+    game = start(session, binary, work, three_by_three_lines())
+    player.expect("start", r"Type combo box", seconds=30)
+    player.press("shift+Tab", r"row 1, column 1: tile with pipes left and up")
+    slots = [(row, col) for row in sorted(THREE_BY_THREE) for col in range(3)]
+    for number, (row, col) in enumerate(slots):
+        letter = THREE_BY_THREE[row][col]
+        player.seek("t", rf"tile with pipes {WORDS[letter]}, outside")
+        player.press("space", rf"Picked up tile with pipes {WORDS[letter]}")
+        player.press("s", rf"row {row + 1}, column {col + 7}: empty slot", r"The carried tile here")
+        if number + 1 < len(slots):
+            player.press("space", rf"Put down tile with pipes {WORDS[letter]}", rf"{8 - number} tiles? left")
+        else:
+            player.press("space", r"Perfect!!")
+    player.press("r", r"Perfect!!")
+    # Back to the height list; a new size deals a new game, said at once.
+    player.press("shift+Tab", r"End push button")
+    player.press("shift+Tab", r"Start push button")
+    player.press("shift+Tab", r"Height combo box", r"\b3\b")
+    player.press("Down", r"New game: play area 3 by 4")
+    player.press("Escape", r".*")
+    wait_for_exit(player, game)
     return player.failures
 
 
@@ -113,7 +180,7 @@ def main():
     logs = sys.argv[2] if len(sys.argv) > 2 else None
     with tempfile.TemporaryDirectory(prefix="flumox-orca-") as work:
         with OrcaSession() as session:
-            failures = play(session, binary, work)
+            failures = play_two_by_two(session, binary, work) + play_three_by_three(session, binary, work)
             if logs:
                 session.keep_logs(logs)
     for failure in failures:
