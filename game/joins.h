@@ -10,9 +10,7 @@ namespace flumox {
 inline constexpr std::array<CellCode, 4> Sides{LinkRight, LinkDown, LinkLeft, LinkUp};
 
 // The side facing `side` from the neighbour's point of view.
-constexpr CellCode OppositeSide(CellCode side) {
-    return static_cast<CellCode>(((side << 2) | (side >> 2)) & LinkMask);
-}
+constexpr CellCode OppositeSide(CellCode side) { return static_cast<CellCode>(((side << 2) | (side >> 2)) & LinkMask); }
 
 // The neighbour's row and column beyond a side of a cell.
 constexpr int RowBeyond(int row, CellCode side) { return row + (side == LinkDown) - (side == LinkUp); }

@@ -103,8 +103,8 @@ QAccessibleInterface* BoardAccessible::child(int index) const {
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessibleTableCellInterface* cell =
-        child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+    const QAccessibleTableCellInterface* cell = child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface()
+                                                      : nullptr;
     if (!cell || child->parent() != this) return -1;
     return IndexOf(cell->rowIndex(), cell->columnIndex());
 }

@@ -144,7 +144,8 @@ QString NeighboursText(const GameState& game, int row, int col) {
     for (std::size_t side : {std::size_t{3}, std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
         const int nextRow = RowBeyond(row, Sides[side]);
         const int nextCol = ColBeyond(col, Sides[side]);
-        const QString what = IsOnBoard(nextRow, nextCol) ? CellCodeText(game.Board[nextRow][nextCol]) : Tr("off the board");
+        const QString what = IsOnBoard(nextRow, nextCol) ? CellCodeText(game.Board[nextRow][nextCol])
+                                                         : Tr("off the board");
         around << Tr("%1, %2").arg(Tr(NeighbourWords[side]), what);
     }
     return Tr("Around %1: %2.").arg(CellName(row, col), around.join(QStringLiteral("; ")));

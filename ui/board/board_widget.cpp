@@ -199,18 +199,14 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     for (const CursorKey& entry : CursorKeys) {
         if (event->key() != entry.key) continue;
         const CursorCell next = MoveCursor(cursor_, entry.move);
-        if (next.row == cursor_.row && next.col == cursor_.col)
-            emit Told(EdgeText(game_, cursor_.row, cursor_.col));
-        else
-            SetCursor(next);
+        if (next.row == cursor_.row && next.col == cursor_.col) emit Told(EdgeText(game_, cursor_.row, cursor_.col));
+        else SetCursor(next);
         return;
     }
     for (const JumpKey& entry : JumpKeys) {
         if (event->key() != entry.key) continue;
-        if (const std::optional<CursorCell> next = entry.next(game_, cursor_))
-            SetCursor(*next);
-        else
-            emit Told(NothingToFindText(entry.key == Qt::Key_T));
+        if (const std::optional<CursorCell> next = entry.next(game_, cursor_)) SetCursor(*next);
+        else emit Told(NothingToFindText(entry.key == Qt::Key_T));
         return;
     }
     if (TellKey(event->key())) return;

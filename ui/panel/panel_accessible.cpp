@@ -39,10 +39,8 @@ public:
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << showMenuAction(); }
     void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction())
-            List()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
+        if (action == showMenuAction() || action == pressAction()) List()->showPopup();
+        else QAccessibleWidget::doAction(action);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -93,8 +93,9 @@ TEST(BoardStatus, FitTellsWhatEachPipeEndWouldMeet) {
 
 TEST(BoardStatus, NeighboursStatusEdgeAndNothingToFind) {
     GameState game = Game();
-    EXPECT_EQ(S(NeighboursText(game, 3, 4)),
-              "Around row 4, column 5: above, tile with pipes right and down; right, empty; below, empty; left, empty.");
+    EXPECT_EQ(
+        S(NeighboursText(game, 3, 4)),
+        "Around row 4, column 5: above, tile with pipes right and down; right, empty; below, empty; left, empty.");
     EXPECT_EQ(S(NeighboursText(game, 0, 15)),
               "Around row 1, column 16: above, off the board; right, off the board; below, empty; left, empty.");
     EXPECT_EQ(S(StatusReport(game, 7, 7)),
@@ -184,8 +185,7 @@ TEST(BoardStatus, NewGameUndoAndRedoSayWhatMoved) {
     EXPECT_EQ(S(UndoText(after, before)),
               "Undone: tile with pipes right and down moved from row 8, column 8 to row 3, column 5. 2 tiles left "
               "outside the play area.");
-    EXPECT_EQ(S(UndoText(game, before)),
-              "Undone: a game with play area 2 by 2. 2 tiles left outside the play area.");
+    EXPECT_EQ(S(UndoText(game, before)), "Undone: a game with play area 2 by 2. 2 tiles left outside the play area.");
 
     GameState carrying = after;
     carrying.Dragging = true;

@@ -94,15 +94,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("described");
-        QTest::newRow("panel") << "FrMenu" << int(QAccessible::Grouping) << "" << "" << "";
-        QTest::newRow("style list") << "CmType" << int(QAccessible::ComboBox) << "Type" << "Type" << "Tile style";
-        QTest::newRow("width list") << "CmWidth" << int(QAccessible::ComboBox) << "Width" << "Width"
+        QTest::newRow("panel") << "FrMenu" << int(QAccessible::Grouping) << ""
+                               << ""
+                               << "";
+        QTest::newRow("style list") << "CmType" << int(QAccessible::ComboBox) << "Type"
+                                    << "Type"
+                                    << "Tile style";
+        QTest::newRow("width list") << "CmWidth" << int(QAccessible::ComboBox) << "Width"
+                                    << "Width"
                                     << "Play area width";
-        QTest::newRow("height list") << "CmHeight" << int(QAccessible::ComboBox) << "Height" << "Height"
+        QTest::newRow("height list") << "CmHeight" << int(QAccessible::ComboBox) << "Height"
+                                     << "Height"
                                      << "Play area height";
-        QTest::newRow("start") << "CbStart" << int(QAccessible::Button) << "Start" << "" << "new game";
-        QTest::newRow("end") << "CbEnd" << int(QAccessible::Button) << "End" << "" << "closes the window";
-        QTest::newRow("board") << "Pict" << int(QAccessible::Grouping) << "Board" << "" << "play area";
+        QTest::newRow("start") << "CbStart" << int(QAccessible::Button) << "Start"
+                               << ""
+                               << "new game";
+        QTest::newRow("end") << "CbEnd" << int(QAccessible::Button) << "End"
+                             << ""
+                             << "closes the window";
+        QTest::newRow("board") << "Pict" << int(QAccessible::Grouping) << "Board"
+                               << ""
+                               << "play area";
     }
     void everyControlSaysWhatItIsFor() {
         QFETCH(QString, control);
@@ -307,10 +319,9 @@ private slots:
                 const QRect box(control->mapTo(window.get(), QPoint(0, 0)), control->size());
                 // Both pixels of the ring's width, at the middle of each side.
                 for (int out = FocusRing::RingGap + 1; out <= FocusRing::RingGap + FocusRing::RingWidth; ++out) {
-                    for (const QPoint at : {QPoint(box.center().x(), box.top() - out),
-                                            QPoint(box.center().x(), box.bottom() + out),
-                                            QPoint(box.left() - out, box.center().y()),
-                                            QPoint(box.right() + out, box.center().y())}) {
+                    for (const QPoint at :
+                         {QPoint(box.center().x(), box.top() - out), QPoint(box.center().x(), box.bottom() + out),
+                          QPoint(box.left() - out, box.center().y()), QPoint(box.right() + out, box.center().y())}) {
                         const QPoint device = (QPointF(at) * ratio).toPoint();
                         const double contrast = ContrastRatio(with.pixel(device), without.pixel(device));
                         QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 in style %2 at %3,%4: %5")
