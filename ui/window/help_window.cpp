@@ -65,6 +65,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
                                   "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
     text->setFrameShape(QFrame::NoFrame);
     text->setFocusPolicy(Qt::StrongFocus);
+    // A caret that the arrows move, so that a reader speaks the line it comes to.
+    text->setTextInteractionFlags(text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     QPalette colors = text->palette();
     colors.setColor(QPalette::Base, colors.color(QPalette::Window));
     text->setPalette(colors);
