@@ -149,6 +149,8 @@ def play_three_by_three(session, binary, work):
     player = Player(session)
     game = start(session, binary, work, three_by_three_lines())
     player.expect("start", r"Type combo box", seconds=30)
+    player.press("Down", r"Type B: raised gold bars on bevelled gold blocks")
+    player.press("Up", r"Type A: chrome pipes on riveted plates")
     player.press("shift+Tab", r"row 1, column 1: tile with pipes left and up")
     slots = [(row, col) for row in sorted(THREE_BY_THREE) for col in range(3)]
     for number, (row, col) in enumerate(slots):

@@ -148,6 +148,11 @@ private slots:
         QVERIFY(entries);
         QCOMPARE(entries->cellAt(2, 0)->text(QAccessible::Name), "C");
         QVERIFY(entries->cellAt(2, 0)->text(QAccessible::Description).contains("wood"));
+        // The player's choice of style is said with its look.
+        Announcements heard(*window);
+        styles->setFocus();
+        QTest::keyClick(styles, Qt::Key_Down);
+        QCOMPARE(heard.Last(), "Type B: raised gold bars on bevelled gold blocks.");
     }
 
     // The board is a 16 x 16 table of cells; the cursor's cell is the focused
