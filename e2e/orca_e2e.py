@@ -107,6 +107,8 @@ def play_two_by_two(session, binary, work):
     game = start(session, binary, work, two_by_two_lines())
     # The style list has the focus at start: its name and value.
     player.expect("start", r"Type combo box", r"\bA\b", seconds=30)
+    # Orca's Where Am I (keypad Enter) tells the list's value too.
+    player.press("KP_Enter", r"Type combo box\. A\. Alt\+T")
     player.press("Tab", r"Width combo box", r"\b2\b")
     player.press("Tab", r"Height combo box", r"\b2\b")
     player.press("Tab", r"Start push button")
