@@ -281,7 +281,8 @@ private slots:
         QCOMPARE(window->Game().Remain, std::int16_t{6});
     }
 
-    // A full play area that does not fit says how many joins do not meet.
+    // A full play area that does not fit says how many joins do not meet;
+    // T and S with nothing to find say so.
     void aFullAreaThatDoesNotFitSaysSo() {
         auto window = StartWindow();
         ScriptGame(*window);
@@ -290,6 +291,12 @@ private slots:
         PlayScriptedGame(*window, Turned);
         QCOMPARE(window->Game().Remain, std::int16_t{0});
         QVERIFY2(heard.Last().endsWith("Every tile is in, but 6 joins do not meet."), qPrintable(heard.Last()));
+        // Nothing left to jump to is said too.
+        window->View().setFocus(Qt::TabFocusReason);
+        Key(*window, Qt::Key_T);
+        QCOMPARE(heard.Last(), "No tile left outside the play area.");
+        Key(*window, Qt::Key_S);
+        QCOMPARE(heard.Last(), "No empty slot in the play area.");
     }
 
     void theResultIsAnnounced() {
