@@ -1,6 +1,8 @@
 #include "ui/window/window_geometry.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "ui/window/twips.h"
@@ -57,6 +59,12 @@ bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas) {
         if (area.intersects(topEdge)) return true;
     }
     return false;
+}
+
+bool TopEdgeOnAScreen(const QRect& frame) {
+    QList<QRect> available;
+    for (const QScreen* display : QGuiApplication::screens()) available << display->availableGeometry();
+    return TopEdgeOnAScreen(frame, available);
 }
 
 }  // namespace flumox
