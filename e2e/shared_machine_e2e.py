@@ -9,6 +9,7 @@ second user) that cannot keep the game from opening.
 Usage: shared_machine_e2e.py BUILD/flumox"""
 
 import glob
+import hashlib
 import os
 import pwd
 import resource
@@ -78,15 +79,19 @@ def file_size_limit(session, binary):
 
 
 def second_signal(session, binary):
+    """SIGTERM, a second ending signal 2 ms later, and the same again every
+    2 ms until the game has ended: none of them may end it with its own status."""
     for second in (signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
         write_save(save_file_lines())
         game = start(session, binary)
         os.remove("Flumox.dat")
         game.process.send_signal(signal.SIGTERM)
-        time.sleep(0.002)
-        game.process.send_signal(second)
+        deadline = time.monotonic() + 10
+        while game.process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.002)
+            game.process.send_signal(second)
         code = game.wait_for_exit()
-        check(code == 0, f"SIGTERM, then {second.name} 2 ms later: exit code 0 (got {code})")
+        check(code == 0, f"SIGTERM, then {second.name} 2 ms later and on: exit code 0 (got {code})")
         check(len(read_save()) == 39, f"and the game is saved ({second.name})")
 
 
@@ -123,8 +128,9 @@ def stopped_first_game(session, binary):
 LISTENER = r"""
 import os, socket, sys
 folder, name = sys.argv[1], sys.argv[2]
-os.makedirs(folder, exist_ok=True)
-os.chmod(folder, 0o777)
+if not os.path.isdir(folder):
+    os.mkdir(folder)
+    os.chmod(folder, 0o777)
 server = socket.socket(socket.AF_UNIX)
 server.bind(os.path.join(folder, name))
 os.chmod(os.path.join(folder, name), 0o777)
@@ -139,7 +145,9 @@ while True:
 
 def foreign_listener(session, binary, work):
     """Another user makes the folders where the player's games would meet and
-    answers "raised" there to everyone: the game opens all the same."""
+    answers "raised" there to everyone, at the name the game uses and at the
+    name an earlier version used (a hash of the folder's path in the
+    temporary folder): the game opens all the same."""
     if os.geteuid() != 0:
         print("skipped - a listener of another user: needs root for a second user")
         return
@@ -149,19 +157,22 @@ def foreign_listener(session, binary, work):
     os.chmod(shared_temp, 0o1777)
     theirs = os.path.join(shared_temp, f"flumox-{os.getuid()}")
     here = os.stat(".")
-    name = f"flumox-{here.st_dev:x}-{here.st_ino:x}"
-    listener = session.spawn(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
-                              sys.executable, "-c", LISTENER, theirs, name],
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    check(listener.stdout.readline().strip() == "ready", "another user listens at the rendezvous name")
+    earlier = hashlib.sha256(os.path.realpath(".").encode() + b"\0" + str(os.getuid()).encode()).hexdigest()[:16]
+    as_nobody = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups"]
+    # Taken first, so that the toolkit refuses it as the runtime folder and
+    # the earlier version met in the temporary folder itself.
+    qt_runtime = os.path.join(shared_temp, "runtime-" + pwd.getpwuid(os.getuid()).pw_name)
+    subprocess.run(as_nobody + ["mkdir", "-m", "0777", qt_runtime], check=True)
+    for folder, name in ((theirs, f"flumox-{here.st_dev:x}-{here.st_ino:x}"), (shared_temp, f"flumox-{earlier}")):
+        listener = session.spawn(as_nobody + [sys.executable, "-c", LISTENER, folder, name],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        check(listener.stdout.readline().strip() == "ready", f"another user listens at {name}")
     env = dict(session.env, TMPDIR=shared_temp, XDG_RUNTIME_DIR=theirs)
     game = start(session, binary, env=env, stderr=subprocess.PIPE, text=True)
     check(True, "the game opens its window all the same")
     game.press_keys("Escape")
     check(game.wait_for_exit() == 0, "and closes as usual")
     check("will not be noticed" in game.process.stderr.read(), "saying on standard error that it runs unguarded")
-    listener.kill()
-    listener.wait()
 
 
 def main():
