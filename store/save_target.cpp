@@ -8,6 +8,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -82,14 +84,56 @@ std::pair<fs::path, std::string> Split(const fs::path& path) {
     return {path.parent_path(), name};
 }
 
-// Points `target` at `path`, relative to the folder `from` (or absolute).
+// Points `target` at `path`, relative to the folder `from` (or absolute). A
+// link on the way that may not be followed stands for the target.
 void Enter(SaveTarget& target, int from, const fs::path& path) {
     auto [folder, name] = Split(path);
-    target.folder = OpenFolderAt(from, folder);
+    std::string refused;
+    target.folder = OpenFolderAt(from, folder, &refused);
     target.folderError = target.folder.IsOpen() ? 0 : errno;
-    target.name = std::move(name);
-    target.exists = false;
+    target.name = refused.empty() ? std::move(name) : refused;
+    target.refusedLink = !refused.empty();
+    target.exists = target.refusedLink;
     target.status = {};
+}
+
+// One folder, opened without following a link. A folder that may be entered
+// but not listed still holds the save.
+int OpenOneFolder(int at, const char* name) {
+    int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd;
+}
+
+// Walks `folder` from `at` one name at a time, following a link on the way
+// only where MayFollowLink allows; `links` counts down the links followed.
+OpenFolder Walk(int at, const fs::path& folder, std::string* refused, int& links) {
+    OpenFolder current(OpenOneFolder(at, folder.is_absolute() ? "/" : "."));
+    for (const fs::path& part : folder.relative_path()) {
+        if (!current.IsOpen()) break;
+        const std::string name = part.string();
+        if (name.empty() || name == ".") continue;
+        struct stat link {};
+        if (::fstatat(current.Fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+            current = OpenFolder(OpenOneFolder(current.Fd(), name.c_str()));
+            continue;
+        }
+        struct stat holder {};
+        if (::fstat(current.Fd(), &holder) != 0) return OpenFolder();
+        if (!MayFollowLink(holder, link)) {
+            if (refused) *refused = name;
+            errno = EACCES;
+            return OpenFolder();
+        }
+        char text[PATH_MAX];
+        const ssize_t length = ::readlinkat(current.Fd(), name.c_str(), text, sizeof text);
+        if (--links < 0 || length < 0 || static_cast<std::size_t>(length) >= sizeof text) {
+            if (length >= 0) errno = ELOOP;
+            return OpenFolder();
+        }
+        current = Walk(current.Fd(), fs::path(std::string(text, static_cast<std::size_t>(length))), refused, links);
+    }
+    return current;
 }
 
 }  // namespace
@@ -112,12 +156,9 @@ bool OpenFolder::Removed() const {
     return fd_ >= 0 && ::fstat(fd_, &status) == 0 && status.st_nlink == 0;
 }
 
-OpenFolder OpenFolderAt(int at, const fs::path& folder) {
-    const char* name = folder.empty() ? "." : folder.c_str();
-    int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that may be entered but not listed still holds the save.
-    if (fd < 0 && errno == EACCES) fd = ::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return OpenFolder(fd);
+OpenFolder OpenFolderAt(int at, const fs::path& folder, std::string* refused) {
+    int links = MostLinksFollowed;
+    return Walk(at, folder, refused, links);
 }
 
 bool MayFollowLink(const struct stat& folder, const struct stat& link) {
@@ -130,6 +171,7 @@ bool ResolveSaveTarget(const fs::path& file, SaveTarget& target, std::string& fa
     target.path = file;
     Enter(target, AT_FDCWD, file);
     for (int link = 0; link <= MostLinksFollowed; ++link) {
+        if (target.refusedLink) return true;
         if (!target.folder.IsOpen()) {
             // A link into a folder that is not there names nothing yet.
             errno = target.folderError;

@@ -31,8 +31,11 @@ private:
     int fd_ = -1;
 };
 
-// Opens `folder` (relative to `at`, or the current folder for "") as a folder.
-OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder);
+// Opens `folder` (relative to `at`, or the current folder for "") as a folder,
+// one name at a time: a link on the way is followed only where MayFollowLink
+// allows, whatever the system's setting. A link refused fails with EACCES and
+// its name in `refused`.
+OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr);
 
 // The file that a save really reads and writes: the save file's name with
 // symlinks followed as the kernel follows them in a shared folder, so that a
@@ -43,8 +46,9 @@ struct SaveTarget {
     std::string name;            // the target's name in `folder`
     std::filesystem::path path;  // the way there, for messages
     bool exists = false;
-    // A link that may not be followed (see MayFollowLink): it stands for the
-    // file and is never read nor replaced.
+    // A link that may not be followed (see MayFollowLink), the last name or one
+    // on the way there (`name` says which): it stands for the file and is
+    // never read nor replaced.
     bool refusedLink = false;
     struct stat status {};  // of the existing file (of the refused link itself)
 };
