@@ -109,7 +109,12 @@ def stopped_first_game(session, binary):
         if shown != [first.window]:
             raise AssertionError(f"a second FLUMOX window opened: {shown}")
         for box in windows(session, NOT_RESPONDING):
-            session.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"], check=False)
+            # The key only once the box is active, never into the stopped game;
+            # a box that went away meanwhile is never activated: the next round.
+            try:
+                session.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"], check=False, timeout=3)
+            except subprocess.TimeoutExpired:
+                pass
         for index, process in enumerate(later):
             if index not in codes and process.poll() is not None:
                 codes[index] = (process.returncode, process.stderr.read())
