@@ -6,9 +6,10 @@ namespace flumox {
 // toolkit falls back to a folder of its own in the temporary folder and warns
 // about it on every start, which reads like an error. This makes that same
 // folder, private to the user, and names it in XDG_RUNTIME_DIR, so that the
-// start is quiet and everything that lives there stays where it was. A folder
-// of that name that is not the user's own private one is left alone: the
-// toolkit then refuses it and says why.
+// start is quiet and the toolkit and the game (one game per folder) share one
+// private folder. A folder of that name that is not the user's own private one
+// is left alone: the toolkit then refuses it and says why, and the game finds
+// a folder of its own.
 void ProvideRuntimeFolder();
 
 }  // namespace flumox

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QLabel>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace flumox {
@@ -20,6 +20,8 @@ constexpr KeyHelp Keys[] = {
     {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
     {"T", "jumps to the next tile outside the play area"},
     {"S", "jumps to the next empty slot of the play area"},
+    {"N", "reads the four cells around the cursor"},
+    {"R", "repeats the status: the result or the tiles left, the tile carried, the cursor's cell"},
     {"Ctrl+Z", "takes back the last move or new game"},
     {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
     {"Enter, Alt+S", "deals a new game (START)"},
@@ -54,17 +56,28 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Tr("How to play"));
     setModal(false);
-    auto* text = new QLabel(HelpText(), this);
+    // Read-only text that takes the focus, so that the keys (arrows, Page Up
+    // and Down) scroll it and a screen reader reads it line by line.
+    auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("HelpText"));
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setHtml(HelpText() + Tr("<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
+                                  "whether it is in the play area and, while you carry a tile, which of its pipe "
+                                  "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setFocusPolicy(Qt::StrongFocus);
+    // A caret that the arrows move, so that a reader speaks the line it comes to.
+    text->setTextInteractionFlags(text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    QPalette colors = text->palette();
+    colors.setColor(QPalette::Base, colors.color(QPalette::Window));
+    text->setPalette(colors);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
     setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
+    resize(minimumWidth(), text->fontMetrics().height() * 36);
+    text->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace flumox
