@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/board_view.h"
-#include "game/moves.h"
+#include "session/autosave.h"
 
 namespace flumox {
 namespace {
@@ -40,15 +39,12 @@ bool ExitSave::Armed() { return armedGame != nullptr; }
 
 void ExitSave::SaveNow() {
     if (!Armed()) return;
-    GameState game = *armedGame;
-    const ChoiceIndices choices = armedChoices->Selected();
-    const WindowPlace place = *armedPlace;
+    const SaveValues values =
+        SettledSaveValues(*armedGame, armedChoices->Selected(), armedPlace->leftTwips, armedPlace->topTwips);
     RestoreOutcome& found = *armedFound;
     Disarm(*armedGame);
-    NullBoardView nothingShown;
-    DropHeldTileForShutDown(game, nothingShown);
     // A failure goes to standard error: nobody is left to ask.
-    SaveGame(SaveValuesOf(game, choices, place.leftTwips, place.topTwips), SaveFileName, found);
+    SaveGame(values, SaveFileName, found);
 }
 
 }  // namespace flumox

@@ -25,6 +25,8 @@
 #include "ui/board/board_widget.h"
 #include "ui/window/help_window.h"
 #include "ui/window/save_failure_dialog.h"
+#include "ui/window/screen_fit.h"
+#include "ui/window/screen_watch.h"
 #include "ui/board/tile_style.h"
 #include "ui/window/twips.h"
 
@@ -40,6 +42,12 @@ constexpr std::int32_t FirstInnerWidth = 8145;
 constexpr std::int32_t FirstInnerHeight = 3870;
 
 constexpr qreal FirstMessagePoints = 20.25;
+
+// The window is normal or minimised and nothing else where the platform lets
+// it be: a window manager that makes it full-screen or maximised anyway (a key
+// of its own, a double-click on the title) is undone at once, and the size it
+// gave is never laid out. A Wayland compositor's state is followed instead.
+constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
 
 // An odd cell size from a save file takes a second round of layout; a platform
 // that refuses the size asked for, a third.
@@ -61,6 +69,7 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(LoadWindowIcon());
     BuildBoardView();
     ConnectEvents();
+    connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
 }
 
 Form1::~Form1() { ExitSave::Disarm(game_); }
@@ -75,6 +84,13 @@ void Form1::BuildBoardView() {
     picture.SetMessageFont(messageFont);
     picture.SetMessageColor(Qt::white);
     Pict->setAccessibleName(tr("Board"));
+    backdrop_ = new QWidget(this);
+    backdrop_->setObjectName(QStringLiteral("BoardBackdrop"));
+    QPalette colors = backdrop_->palette();
+    colors.setColor(QPalette::Window, Pict->palette().color(QPalette::Window));
+    backdrop_->setPalette(colors);
+    backdrop_->setAutoFillBackground(true);
+    backdrop_->hide();
 }
 
 // The board describes the game as it stands; a screen reader is told of a
@@ -90,6 +106,8 @@ void Form1::AnnounceBoard() {
 // speaks the focused board's description when it changes. The same words
 // twice (Space on the same empty cell) are still an event of their own.
 void Form1::Announce(const QString& said) {
+    // Every step of play comes here: a move, a new game, an undo or redo.
+    autosave_.Changed();
     if (said.isEmpty()) return;
     const QString description = AnnouncedStatus(said, game_);
     if (Pict->accessibleDescription() != description) {
@@ -224,16 +242,23 @@ void Form1::StartUp() {
     ApplySavedGame(RestoreGame(SaveFileName, &restored_), game_, choices_, savedPosition_);
     // The restore's deals are no steps: the first undo must not leave the saved game.
     history_.Clear();
+    if (!PlatformPlacesWindows())
+        placeFromStart_ = WindowPlace{static_cast<double>(savedPosition_.leftTwips.value_or(0)),
+                                      static_cast<double>(savedPosition_.topTwips.value_or(0))};
     Relayout();
     MoveToSavedPosition();
+    FitToScreen();
     RememberPosition();
     AnnounceBoard();
     ExitSave::Arm(game_, choices_, place_, restored_);
+    autosave_.Begin();
 }
 
 void Form1::ShutDown(CloseRoute route) {
     if (shutDownDone_) return;
     shutDownDone_ = true;
+    // From here the close decides what is written, and whether at all.
+    autosave_.End();
     DropHeldTileForShutDown(game_, *Pict);
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
@@ -299,14 +324,17 @@ void Form1::ApplyTileStyle() {
     const Rgb color = StyleAt(index).messageColor;
     picture.SetMessageColor(QColor(color.red, color.green, color.blue));
     Pict->DrawBoard();
+    autosave_.Changed();
 }
 
 double Form1::LeftTwips() const {
+    if (placeFromStart_) return placeFromStart_->leftTwips;
     const auto& saved = savedPosition_.leftTwips;
     return saved ? *saved : static_cast<double>(x()) * twipsX_;
 }
 
 double Form1::TopTwips() const {
+    if (placeFromStart_) return placeFromStart_->topTwips;
     const auto& saved = savedPosition_.topTwips;
     return saved ? *saved : static_cast<double>(y()) * twipsY_;
 }
@@ -352,12 +380,55 @@ void Form1::Relayout() {
         game_.CellSize = fitted;
     }
     game_.CellSize = laidOut;
+    InLayout = false;
+    ShowCellSize();
+}
+
+// The board drawn again at the cell size laid out, its message in as many points.
+void Form1::ShowCellSize() {
     BoardPicture& picture = Pict->Picture();
     QFont font = picture.MessageFont();
     font.setPointSize(game_.CellSize);
     picture.SetMessageFont(font);
-    InLayout = false;
     Pict->DrawBoard();
+    autosave_.Changed();
+}
+
+int Form1::BoardTop() const { return PixelsFromTwips(PictPlace.top, twipsY_); }
+
+// A window larger than the available area of its screen (a cell size saved on
+// a larger screen or at a smaller scale, or a scale that grew) gives way to the
+// largest cell size whose window fits; where the platform places windows, the
+// frame then goes onto the area, its title bar first.
+void Form1::FitToScreen() {
+    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates)) return;
+    const QScreen* display = screen();
+    if (!display) return;
+    const QRect area = display->availableGeometry();
+    const std::int16_t fitted =
+        CellSizeForScreen(game_.CellSize, MeasureWindow(Parts()), {area.width(), area.height()});
+    if (fitted != game_.CellSize) {
+        game_.CellSize = fitted;
+        Relayout();
+    }
+    const QRect frame = frameGeometry();
+    if (PlatformPlacesWindows() && !area.contains(frame)) move(KeptOnScreen(frame, area));
+}
+
+// On Wayland the compositor's size stands. A maximised or full-screen size
+// must be kept exactly: the board is laid out inside it, centred. Any other
+// is a size offered, answered with the largest layout no larger than it; the
+// window never asks for more than it was offered.
+void Form1::FollowCompositor() {
+    if (InLayout || isMinimized()) return;
+    if (windowState() & ForeignStates) {
+        game_.CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
+        ShowCellSize();
+        return;
+    }
+    if (backdrop_->isVisible()) LeaveImposedSize(Parts(), *backdrop_, BoardTop());
+    game_.CellSize = CellSizeWithin(MeasureWindow(Parts()));
+    Relayout();
 }
 
 void Form1::FitCellSize() {
@@ -373,10 +444,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The window is normal or minimised and nothing else: a window manager that
-// makes it full-screen or maximised anyway (a key of its own, a double-click
-// on the title) is undone at once, and the size it gave is never laid out.
-static constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
 // Long enough for a window manager to name the state that its size belongs to.
 static constexpr int ForeignChangeMs = 250;
 
@@ -388,6 +455,7 @@ bool Form1::BeyondLargestLayout() const { return width() > maximumWidth() || hei
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!PlatformPlacesWindows()) return FollowCompositor();
     // During a layout the fit is made by the layout itself.
     if (InLayout || (windowState() & ForeignStates)) return;
     if (BeyondLargestLayout()) {
@@ -400,6 +468,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    if (!PlatformPlacesWindows()) return FollowCompositor();
     if (windowState() & ForeignStates) {
         AwaitForeignChange();
         setWindowState(windowState() & ~ForeignStates);
@@ -414,6 +483,7 @@ void Form1::changeEvent(QEvent* event) {
     if (foreignChange_) return;
     // Minimising and restoring come as a change of state, not of size.
     FitCellSize();
+    FitToScreen();
 }
 
 // Until the window manager's change is over, the last normal place stays as it

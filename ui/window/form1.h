@@ -15,6 +15,7 @@
 #include "ui/panel/control_panel.h"
 #include "desktop/exit_save.h"
 #include "session/game_choices.h"
+#include "ui/window/autosave_driver.h"
 #include "ui/window/window_geometry.h"
 
 class QTimer;
@@ -109,6 +110,10 @@ private:
     void AwaitForeignChange();
     void EndForeignChange();
     void ReturnToNormalPlace();
+    void FitToScreen();
+    void FollowCompositor();
+    void ShowCellSize();
+    int BoardTop() const;
 
     GameState game_;
     EngineRandomSource random_{0};
@@ -125,6 +130,10 @@ private:
     // made when the widgets can no longer be asked (the choices are plain
     // values already) and for going back there after a foreign state.
     WindowPlace place_;
+    // Where the platform cannot place windows (Wayland), the place read at
+    // start-up (or the default), which the save keeps: the window's own
+    // coordinates mean nothing there.
+    std::optional<WindowPlace> placeFromStart_;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;
@@ -136,6 +145,8 @@ private:
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
+    // Behind the board, in its background, while a compositor imposes a size.
+    QWidget* backdrop_ = nullptr;
 
     // What the lists' change handling does to the window.
     class ChoiceEffectsOnWindow final : public ChoiceEffects {
@@ -153,6 +164,12 @@ private:
     // The session's moves and new games, to take back; never saved.
     UndoHistory history_;
     GameChoices choices_{game_, random_, choiceEffects_, &history_};
+    // The game kept current on disk during play, through the close's own save.
+    AutosaveDriver autosave_{[this] { return SettledSaveValues(game_, choices_.Selected(), LeftTwips(), TopTwips()); },
+                             [this](const SaveValues& values) {
+                                 std::string failure;
+                                 return save_(values, SaveFileName, restored_, &failure);
+                             }};
 };
 
 }  // namespace flumox

@@ -3,7 +3,13 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include "ui/window/screen_fit.h"
 
 namespace flumox {
 namespace {
@@ -54,17 +60,52 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Tr("How to play"));
     setModal(false);
-    auto* text = new QLabel(HelpText(), this);
-    text->setObjectName(QStringLiteral("HelpText"));
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_ = new QLabel(HelpText());
+    text_->setObjectName(QStringLiteral("HelpText"));
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::RichText);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Longer than the screen at a large scale or font: the text scrolls by
+    // the wheel, the scroll bar and the keys (arrows, Page Up/Down, Home, End).
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("HelpScroll"));
+    scroll_->setWidget(text_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(scroll_);
     layout->addWidget(buttons);
-    setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
+}
+
+// Measured when shown, on the screen it shows on: a scale, a font or a screen
+// may have changed since the last time.
+void HelpWindow::showEvent(QShowEvent* event) {
+    FitToScreen();
+    QDialog::showEvent(event);
+}
+
+void HelpWindow::FitToScreen() {
+    const QWidget* anchor = parentWidget() ? parentWidget() : this;
+    const QScreen* display = anchor->screen();
+    if (!display) return;
+    const QMargins margins = layout()->contentsMargins();
+    HelpMeasures m;
+    m.available = display->availableGeometry().size();
+    m.frame = frameGeometry().size() - geometry().size();
+    m.readableWidth = text_->fontMetrics().averageCharWidth() * 60;
+    m.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    m.chrome = QSize(margins.left() + margins.right(), margins.top() + margins.bottom() + layout()->spacing() +
+                                                           layout()->itemAt(1)->widget()->sizeHint().height());
+    const QSize size = HelpWindowSize(m, [this](int width) { return text_->heightForWidth(width); });
+    resize(size);
+    // Kept on the screen: its title bar reachable, its bottom not below the screen.
+    const QRect area = display->availableGeometry();
+    const QRect frame(pos(), size + m.frame);
+    move(KeptOnScreen(frame, area));
 }
 
 }  // namespace flumox

@@ -1,0 +1,42 @@
+#include "session/autosave.h"
+
+#include "game/board_view.h"
+#include "game/moves.h"
+
+namespace flumox {
+
+SaveValues SettledSaveValues(const GameState& game, const ChoiceIndices& choices, double leftTwips, double topTwips) {
+    GameState settled = game;
+    NullBoardView nothingShown;
+    DropHeldTileForShutDown(settled, nothingShown);
+    return SaveValuesOf(settled, choices, leftTwips, topTwips);
+}
+
+void Autosave::Begin(const SaveValues& onDisk) {
+    if (state_ != State::NotBegun) return;
+    state_ = State::Saving;
+    onDisk_ = onDisk;
+}
+
+bool Autosave::Changed() {
+    if (state_ != State::Saving || timerRunning_) return false;
+    timerRunning_ = true;
+    return true;
+}
+
+bool Autosave::Due(const SaveValues& now, const Writer& write) {
+    timerRunning_ = false;
+    if (state_ != State::Saving || now == onDisk_) return false;
+    // Silent on failure: nobody asked for this save. The next change tries
+    // again, and the close still saves and asks.
+    if (!write(now)) return false;
+    onDisk_ = now;
+    return true;
+}
+
+void Autosave::End() {
+    state_ = State::Ended;
+    timerRunning_ = false;
+}
+
+}  // namespace flumox

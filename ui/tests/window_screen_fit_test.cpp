@@ -1,0 +1,95 @@
+// The window and the help on the screen they show on: a cell size saved on a
+// larger screen or at a smaller scale gives way to one whose window fits, and
+// the help fits and scrolls. Run at several scales and font sizes.
+#include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "window_harness.h"
+
+using namespace flumox;
+using namespace flumox::testing;
+
+namespace {
+
+QRect Available(const QWidget& widget) { return widget.screen()->availableGeometry(); }
+
+}  // namespace
+
+class WindowScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { scratch_ = std::make_unique<ScratchDirectory>(); }
+    void cleanup() { scratch_.reset(); }
+
+    // Whatever size was saved, the window that shows fits the screen where
+    // the smallest board can, and its title bar is on the screen in any case.
+    void aSavedCellSizeGivesWayToTheScreen_data() {
+        QTest::addColumn<int>("saved");
+        for (const int cell : {20, 31, 40}) QTest::newRow(qPrintable(QString::number(cell))) << cell;
+    }
+
+    void aSavedCellSizeGivesWayToTheScreen() {
+        QFETCH(int, saved);
+        WriteSaveFile(SaveLines(saved));
+        auto window = StartWindow();
+        const QRect available = Available(*window);
+        const QRect frame = window->frameGeometry();
+        const int cell = window->Game().CellSize;
+        QVERIFY2(available.contains(frame.topLeft()), qPrintable(QStringLiteral("frame at %1,%2 on %3,%4 %5x%6")
+                                                                     .arg(frame.x())
+                                                                     .arg(frame.y())
+                                                                     .arg(available.x())
+                                                                     .arg(available.y())
+                                                                     .arg(available.width())
+                                                                     .arg(available.height())));
+        if (cell > 20) QVERIFY(available.contains(frame));
+        QVERIFY(cell <= saved);
+        if (cell < saved) QCOMPARE(cell % 2, 0);
+    }
+
+    void theHelpFitsTheScreenAndScrolls() {
+        auto window = StartWindow();
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        auto* help = window->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(Available(*help).contains(help->frameGeometry()));
+
+        auto* scroll = help->findChild<QScrollArea*>(QStringLiteral("HelpScroll"));
+        QScrollBar* bar = scroll->verticalScrollBar();
+        const auto* text = help->findChild<QLabel*>(QStringLiteral("HelpText"));
+        if (bar->maximum() == 0) {
+            // All of it on show: nothing to scroll.
+            QVERIFY(scroll->viewport()->height() >= text->heightForWidth(text->width()));
+            return;
+        }
+        scroll->setFocus();
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(scroll, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(scroll, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(scroll, Qt::Key_Down);
+        QVERIFY(bar->value() > 0);
+
+        bar->setValue(0);
+        const QPointF at = QPointF(scroll->viewport()->rect().center());
+        QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(scroll->viewport(), &wheel);
+        QVERIFY(bar->value() > 0);
+    }
+
+private:
+    std::unique_ptr<ScratchDirectory> scratch_;
+};
+
+QTEST_MAIN(WindowScreenFitTest)
+#include "window_screen_fit_test.moc"
