@@ -5,6 +5,7 @@ passes the keys on to the focused client. Standard library only."""
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -57,7 +58,12 @@ class WestonSession:
     def _start_compositor(self):
         socket = "wayland-flumox"
         env = dict(self.x.env if self.x else os.environ, XDG_RUNTIME_DIR=self.runtime.name)
-        command = ["weston", f"--backend={self.backend}-backend.so", f"--shell={self.shell}-shell.so",
+        # No key repeat: a loaded machine may deliver a key's release late,
+        # and a repeated Tab would go past the board.
+        config = os.path.join(self.runtime.name, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[keyboard]\nrepeat-rate=0\n")
+        command = ["weston", f"--config={config}", f"--backend={self.backend}-backend.so", f"--shell={self.shell}-shell.so",
                    f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}", "--idle-time=0"]
         self.log_path = os.path.join(self.runtime.name, "weston.log")
         with open(self.log_path, "w") as log:
@@ -73,7 +79,18 @@ class WestonSession:
         for variable in ("DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
             self.env.pop(variable, None)
         if self.x:
-            self.window = wait_for("weston's window", lambda: self.x.window_id("Weston Compositor - screen0"))
+            # The client's protocol log says when it has the keyboard, and
+            # where the pointer is on it.
+            self.env["WAYLAND_DEBUG"] = "client"
+        if self.x:
+            self.window = wait_for("weston's window", self._output_window)
+
+    def _output_window(self):
+        # xdotool's search does not find it (weston names it in UTF-8 only).
+        for line in self.x.run(["xwininfo", "-root", "-children"]).stdout.splitlines():
+            if '"Weston Compositor' in line:
+                return line.split()[0]
+        return None
 
     def log(self):
         with open(self.log_path) as log:
@@ -113,6 +130,8 @@ class WaylandGame:
         with open(self.errors_path, "w") as errors:
             self.process = subprocess.Popen([binary], env=weston.env, stdout=subprocess.DEVNULL, stderr=errors)
         wait_for("the first paint", lambda: self.ended_early() or "first-paint" in self.errors(), seconds=20)
+        if weston.x:
+            wait_for("the keyboard", lambda: re.search(r"wl_keyboard@\d+\.enter\(", self.errors()), seconds=20)
 
     def ended_early(self):
         if self.process.poll() is not None:

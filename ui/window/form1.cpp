@@ -345,7 +345,14 @@ void Form1::RememberPosition() {
     if (!isMinimized()) place_ = {LeftTwips(), TopTwips()};
 }
 
-SaveValues Form1::ValuesToSave() const { return SaveValuesOf(game_, choices_.Selected(), LeftTwips(), TopTwips()); }
+// A carried tile is saved back where it was picked up; a window in a size the
+// compositor imposes at its normal cell size, as a minimised one is at its
+// normal place.
+SaveValues Form1::ValuesToSave() const {
+    SaveValues values = SettledSaveValues(game_, choices_.Selected(), LeftTwips(), TopTwips());
+    values.cellSize = normalCellSize_.value_or(values.cellSize);
+    return values;
+}
 
 // A position saved on a screen that is no longer there, or with the title bar
 // above the screen, would put the window out of reach; the platform's own
@@ -422,12 +429,19 @@ void Form1::FitToScreen() {
 void Form1::FollowCompositor() {
     if (InLayout || isMinimized()) return;
     if (windowState() & ForeignStates) {
+        if (!normalCellSize_) normalCellSize_ = game_.CellSize;
         game_.CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
         ShowCellSize();
         return;
     }
-    if (backdrop_->isVisible()) LeaveImposedSize(Parts(), *backdrop_, BoardTop());
-    game_.CellSize = CellSizeWithin(MeasureWindow(Parts()));
+    if (normalCellSize_) {
+        // Back from an imposed size, which may still stand: the normal board
+        // is laid out, whose size the compositor then offers.
+        LeaveImposedSize(Parts(), *backdrop_, BoardTop());
+        game_.CellSize = *std::exchange(normalCellSize_, std::nullopt);
+    } else {
+        game_.CellSize = CellSizeWithin(MeasureWindow(Parts()));
+    }
     Relayout();
 }
 

@@ -134,6 +134,9 @@ private:
     // start-up (or the default), which the save keeps: the window's own
     // coordinates mean nothing there.
     std::optional<WindowPlace> placeFromStart_;
+    // The cell size of the normal window while a compositor imposes a size
+    // (Wayland): the save keeps it, and the window goes back to it.
+    std::optional<std::int16_t> normalCellSize_;
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;
@@ -165,7 +168,7 @@ private:
     UndoHistory history_;
     GameChoices choices_{game_, random_, choiceEffects_, &history_};
     // The game kept current on disk during play, through the close's own save.
-    AutosaveDriver autosave_{[this] { return SettledSaveValues(game_, choices_.Selected(), LeftTwips(), TopTwips()); },
+    AutosaveDriver autosave_{[this] { return ValuesToSave(); },
                              [this](const SaveValues& values) {
                                  std::string failure;
                                  return save_(values, SaveFileName, restored_, &failure);
