@@ -1,50 +1,36 @@
 #include "desktop/exit_save.h"
 
 #include <cstdlib>
-
-#include "session/autosave.h"
+#include <utility>
 
 namespace flumox {
 namespace {
 
 // Only the GUI thread arms, disarms and, when the toolkit calls exit() from
 // its event handling, saves; no lock is needed.
-const GameState* armedGame = nullptr;
-const GameChoices* armedChoices = nullptr;
-const WindowPlace* armedPlace = nullptr;
-RestoreOutcome* armedFound = nullptr;
+GameSession* armed = nullptr;
 bool registered = false;
 
 }  // namespace
 
-void ExitSave::Arm(const GameState& game, const GameChoices& choices, const WindowPlace& place, RestoreOutcome& found) {
-    armedGame = &game;
-    armedChoices = &choices;
-    armedPlace = &place;
-    armedFound = &found;
+void ExitSave::Arm(GameSession& session) {
+    armed = &session;
     // Registered after the toolkit has started, so it runs before the
     // toolkit's own static data is torn down; it needs none of it anyway.
     if (!registered) registered = std::atexit(&ExitSave::SaveNow) == 0;
 }
 
-void ExitSave::Disarm(const GameState& game) {
-    if (armedGame != &game) return;
-    armedGame = nullptr;
-    armedChoices = nullptr;
-    armedPlace = nullptr;
-    armedFound = nullptr;
+void ExitSave::Disarm(const GameSession& session) {
+    if (armed == &session) armed = nullptr;
 }
 
-bool ExitSave::Armed() { return armedGame != nullptr; }
+bool ExitSave::Armed() { return armed != nullptr; }
 
 void ExitSave::SaveNow() {
     if (!Armed()) return;
-    const SaveValues values =
-        SettledSaveValues(*armedGame, armedChoices->Selected(), armedPlace->leftTwips, armedPlace->topTwips);
-    RestoreOutcome& found = *armedFound;
-    Disarm(*armedGame);
+    GameSession& session = *std::exchange(armed, nullptr);
     // A failure goes to standard error: nobody is left to ask.
-    SaveGame(values, SaveFileName, found);
+    SaveGame(session.ValuesForExit(), SaveFileName, session.FoundForSave());
 }
 
 }  // namespace flumox

@@ -1,16 +1,6 @@
 #include "session/autosave.h"
 
-#include "game/board_view.h"
-#include "game/moves.h"
-
 namespace flumox {
-
-SaveValues SettledSaveValues(const GameState& game, const ChoiceIndices& choices, double leftTwips, double topTwips) {
-    GameState settled = game;
-    NullBoardView nothingShown;
-    DropHeldTileForShutDown(settled, nothingShown);
-    return SaveValuesOf(settled, choices, leftTwips, topTwips);
-}
 
 void Autosave::Begin(const SaveValues& onDisk) {
     if (state_ != State::NotBegun) return;

@@ -4,15 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "game/choices.h"
-#include "game/game_state.h"
 #include "store/saved_game.h"
 
 namespace flumox {
-
-// What a save made now would write: the game with a carried tile put back on
-// the cell it came from, as the close saves it, without touching the game in play.
-SaveValues SettledSaveValues(const GameState& game, const ChoiceIndices& choices, double leftTwips, double topTwips);
 
 // Keeps the save file current during play, so that a game survives an end of
 // the process that runs none of its code: a compositor that goes away (the

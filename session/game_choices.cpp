@@ -31,11 +31,11 @@ void GameChoices::DealAgain() { Deal(game_.AreaWidth, game_.AreaHeight); }
 // back the old sizes too; it sets them and deals exactly as a plain deal does.
 void GameChoices::Deal(std::uint8_t width, std::uint8_t height) {
     if (history_) {
-        history_->NewGame(game_, random_, effects_.View(), width, height);
+        history_->NewGame(game_, random_, effects_.DealtOn(), width, height);
     } else {
         game_.AreaWidth = width;
         game_.AreaHeight = height;
-        NewGame(game_, random_, effects_.View());
+        NewGame(game_, random_, effects_.DealtOn());
     }
     effects_.GameDealt();
 }

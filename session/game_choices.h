@@ -17,7 +17,8 @@ public:
     // The list shows the entry now chosen; its change handling follows.
     virtual void ShowChoice(ChoiceList list, int index) = 0;
     virtual void StyleChosen() = 0;
-    virtual BoardView& View() = 0;
+    // Where a new deal is drawn.
+    virtual BoardView& DealtOn() = 0;
     virtual void GameDealt() = 0;
 };
 

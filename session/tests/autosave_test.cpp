@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/board_view.h"
-#include "game/moves.h"
 #include "session/autosave.h"
 
 namespace flumox {
@@ -81,29 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, AutosaveSequence, ::testing::ValuesIn(Cases), []
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
-
-// A tile in the hand is saved where it was picked up, as the close saves it,
-// and the game in play keeps it in the hand.
-TEST(SettledSaveValues, PutsACarriedTileBackOnACopy) {
-    GameState game;
-    game.CellSize = 20;
-    for (auto& row : game.Board) row.fill(CellBlank);
-    game.Board[0][0] = 5;
-    game.Remain = 1;
-    NullBoardView view;
-    PickUp(game, view, 10, 10);
-    ASSERT_TRUE(game.Dragging);
-    DragTo(game, view, 150, 150);
-
-    const SaveValues values = SettledSaveValues(game, {1, 2, 3}, 150, 300);
-    EXPECT_EQ(values.board[0][0], 5);
-    EXPECT_EQ(values.remain, 1);
-    EXPECT_EQ(values.choices, (ChoiceIndices{1, 2, 3}));
-    EXPECT_EQ(values.leftTwips, 150);
-    EXPECT_EQ(values.topTwips, 300);
-    EXPECT_TRUE(game.Dragging);
-    EXPECT_NE(game.Board[0][0], 5);
-}
 
 }  // namespace
 }  // namespace flumox

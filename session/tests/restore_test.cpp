@@ -34,7 +34,7 @@ class RecordedEffects final : public ChoiceEffects {
 public:
     void ShowChoice(ChoiceList list, int index) override { choices.emplace_back(list, index); }
     void StyleChosen() override {}
-    BoardView& View() override { return view_; }
+    BoardView& DealtOn() override { return view_; }
     void GameDealt() override { ++gamesDealt; }
 
     std::vector<Choice> choices;

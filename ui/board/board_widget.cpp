@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "ui/board/art_loading.h"
+#include "ui/board/tile_style.h"
+
 namespace flumox {
 namespace {
 
@@ -46,10 +49,20 @@ void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& co
     painter.fillRect(QRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width), color);
 }
 
+constexpr qreal FirstMessagePoints = 20.25;
+
 }  // namespace
 
-BoardWidget::BoardWidget(const GameState& game, QWidget* parent) : QFrame(parent), game_(game), picture_(game) {
+BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QWidget* parent)
+    : QFrame(parent), game_(game), picture_(game) {
     setObjectName(QStringLiteral("Pict"));
+    setAccessibleName(tr("Board"));
+    picture_.SetSheet(LoadTileSheet());
+    QFont messageFont(messageFamily);
+    messageFont.setPointSizeF(FirstMessagePoints);
+    messageFont.setBold(true);
+    picture_.SetMessageFont(messageFont);
+    picture_.SetMessageColor(Qt::white);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     QPalette colors = palette();
@@ -78,6 +91,37 @@ void BoardWidget::DrawCell(std::int16_t row, std::int16_t col) { Show(picture_.D
 
 void BoardWidget::DrawTileAt(CellCode tile, std::int16_t row, std::int16_t col) {
     Show(picture_.DrawTileAt(tile, row, col));
+}
+
+void BoardWidget::ApplyStyle(int index) {
+    picture_.SetSheetTop(static_cast<std::int16_t>(index * SheetPicture));
+    QFont font = picture_.MessageFont();
+    font.setFamily(MessageFontFamilyInstalled(index));
+    picture_.SetMessageFont(font);
+    const Rgb color = StyleAt(index).messageColor;
+    picture_.SetMessageColor(QColor(color.red, color.green, color.blue));
+    DrawBoard();
+}
+
+void BoardWidget::FollowCellSize(std::int16_t cellSize) {
+    QFont font = picture_.MessageFont();
+    font.setPointSize(cellSize);
+    picture_.SetMessageFont(font);
+}
+
+// Only the cells that changed are drawn again, as a drag draws them, so that
+// stepping through the history stays quick; the whole board when a result
+// message comes or goes, since it lies across many cells.
+void BoardWidget::RedrawChanged(const GameState& before) {
+    if (IsResult(before.Remain) || IsResult(game_.Remain)) {
+        DrawBoard();
+        return;
+    }
+    for (std::int16_t row = 0; row < BoardSize; ++row)
+        for (std::int16_t col = 0; col < BoardSize; ++col)
+            if (before.Board[row][col] != game_.Board[row][col]) DrawCell(row, col);
+    // A tile carried until now was shown on a cell that may not have changed.
+    if (before.Dragging) DrawCell(before.DragRow, before.DragCol);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

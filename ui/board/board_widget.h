@@ -24,11 +24,19 @@ class BoardWidget final : public QFrame, public BoardView {
     Q_OBJECT
 
 public:
-    BoardWidget(const GameState& game, QWidget* parent);
+    // The result message starts in `messageFamily`, bold, white, until a
+    // style is applied.
+    BoardWidget(const GameState& game, const QString& messageFamily, QWidget* parent);
 
     void DrawBoard() override;
     void DrawCell(std::int16_t row, std::int16_t col) override;
     void DrawTileAt(CellCode tile, std::int16_t row, std::int16_t col) override;
+    // The tile style: its row of the tile sheet, its message font and colour.
+    void ApplyStyle(int index);
+    // The result message is as many points high as a cell is pixels wide.
+    void FollowCellSize(std::int16_t cellSize);
+    // Draws what changed since `before`, after the game changed undrawn.
+    void RedrawChanged(const GameState& before);
 
     BoardPicture& Picture() { return picture_; }
     CursorCell Cursor() const { return cursor_; }

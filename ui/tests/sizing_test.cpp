@@ -296,8 +296,9 @@ TEST(ScreenFit, EverySavedCellSizeGivesAWindowWithinTheAvailableArea) {
                         EXPECT_EQ(cell, SmallestCellSize);
                         continue;
                     }
-                    EXPECT_TRUE(fits(cell));
-                    if (fits(saved)) {
+                    const auto laidOut = [](std::int16_t size) { return ClampCellSize((size + 1) / 2 * 2); };
+                    EXPECT_TRUE(fits(laidOut(cell)));
+                    if (fits(laidOut(saved))) {
                         EXPECT_EQ(cell, saved);
                     } else {
                         EXPECT_EQ(cell % 2, 0);

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "window_harness.h"
 
 using namespace flumox;
@@ -49,8 +51,8 @@ private slots:
                                                                      .arg(available.width())
                                                                      .arg(available.height())));
         if (cell > 20) QVERIFY(available.contains(frame));
-        QVERIFY(cell <= saved);
-        if (cell < saved) QCOMPARE(cell % 2, 0);
+        QCOMPARE(cell % 2, 0);
+        QVERIFY(cell <= saved + 1);  // an odd size is laid out at the even size above it
     }
 
     void theHelpFitsTheScreenAndScrolls() {
@@ -70,15 +72,15 @@ private slots:
             return;
         }
         scroll->setFocus();
-        QTest::keyClick(scroll, Qt::Key_PageDown);
-        QVERIFY(bar->value() > 0);
-        QTest::keyClick(scroll, Qt::Key_End);
-        QCOMPARE(bar->value(), bar->maximum());
-        QTest::keyClick(scroll, Qt::Key_Home);
-        QCOMPARE(bar->value(), 0);
-        QTest::keyClick(scroll, Qt::Key_Down);
-        QVERIFY(bar->value() > 0);
-
+        for (const auto& [key, expected] : {std::pair{Qt::Key_End, bar->maximum()}, std::pair{Qt::Key_Home, 0}}) {
+            QTest::keyClick(scroll, key);
+            QCOMPARE(bar->value(), expected);
+        }
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down}) {
+            bar->setValue(0);
+            QTest::keyClick(scroll, key);
+            QVERIFY(bar->value() > 0);
+        }
         bar->setValue(0);
         const QPointF at = QPointF(scroll->viewport()->rect().center());
         QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,

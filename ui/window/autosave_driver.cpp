@@ -1,27 +1,17 @@
 #include "ui/window/autosave_driver.h"
 
-#include <utility>
+#include "session/game_session.h"
 
 namespace flumox {
 
-AutosaveDriver::AutosaveDriver(std::function<SaveValues()> values, Autosave::Writer write, QObject* parent)
-    : QObject(parent), values_(std::move(values)), write_(std::move(write)) {
+AutosaveDriver::AutosaveDriver(GameSession& session, QObject* parent) : QObject(parent), session_(session) {
     timer_.setSingleShot(true);
     timer_.setInterval(Autosave::Delay);
-    connect(&timer_, &QTimer::timeout, this, &AutosaveDriver::Due);
+    connect(&timer_, &QTimer::timeout, this, [this] { session_.SaveDuringPlay(); });
 }
-
-void AutosaveDriver::Begin() { autosave_.Begin(values_()); }
 
 void AutosaveDriver::Changed() {
-    if (autosave_.Changed()) timer_.start();
+    if (session_.ChangedDuringPlay()) timer_.start();
 }
-
-void AutosaveDriver::End() {
-    autosave_.End();
-    timer_.stop();
-}
-
-void AutosaveDriver::Due() { autosave_.Due(values_(), write_); }
 
 }  // namespace flumox

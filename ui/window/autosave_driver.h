@@ -1,36 +1,26 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QTimer>
 
-#include "session/autosave.h"
-
 namespace flumox {
 
-// Runs the session's save during play on the event loop: reports changes to
-// it, runs its timer and, when the timer fires, hands it the values to save
-// as they stand then.
+class GameSession;
+
+// Runs the session's save during play on the event loop: tells it of each
+// change, runs the timer it asks for and tells it when the timer fires. What
+// to write, and whether, is the session's to decide.
 class AutosaveDriver final : public QObject {
     Q_OBJECT
 
 public:
-    AutosaveDriver(std::function<SaveValues()> values, Autosave::Writer write, QObject* parent = nullptr);
+    explicit AutosaveDriver(GameSession& session, QObject* parent = nullptr);
 
-    // Once start-up is over: what stands now counts as saved.
-    void Begin();
     // After anything that may have changed the game or its saved values.
     void Changed();
-    // The close takes over.
-    void End();
 
 private:
-    void Due();
-
-    std::function<SaveValues()> values_;
-    Autosave::Writer write_;
-    Autosave autosave_;
+    GameSession& session_;
     QTimer timer_;
 };
 

@@ -1,11 +1,9 @@
 #include "ui/window/form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -16,18 +14,16 @@
 
 #include <utility>
 
-#include "game/generator.h"
-#include "game/moves.h"
-#include "game/pixel.h"
-#include "store/save_file.h"
+#include "desktop/exit_save.h"
 #include "ui/board/art_loading.h"
+#include "ui/board/board_announcer.h"
+#include "ui/board/board_play.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
 #include "ui/window/help_window.h"
 #include "ui/window/save_failure_dialog.h"
 #include "ui/window/screen_fit.h"
 #include "ui/window/screen_watch.h"
-#include "ui/board/tile_style.h"
 #include "ui/window/twips.h"
 
 namespace flumox {
@@ -41,49 +37,43 @@ constexpr TwipsRect PictPlace{0, 720, 2580, 2580};
 constexpr std::int32_t FirstInnerWidth = 8145;
 constexpr std::int32_t FirstInnerHeight = 3870;
 
-constexpr qreal FirstMessagePoints = 20.25;
+// An odd cell size from a save file takes a second round of layout; a platform
+// that refuses the size asked for, a third.
+constexpr int MaxLayoutRounds = 3;
 
 // The window is normal or minimised and nothing else where the platform lets
 // it be: a window manager that makes it full-screen or maximised anyway (a key
 // of its own, a double-click on the title) is undone at once, and the size it
 // gave is never laid out. A Wayland compositor's state is followed instead.
 constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
-
-// An odd cell size from a save file takes a second round of layout; a platform
-// that refuses the size asked for, a third.
-constexpr int MaxLayoutRounds = 3;
+// Long enough for a window manager to name the state that its size belongs to.
+constexpr int ForeignChangeMs = 250;
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
-    : QWidget(parent),
-      save_([](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
-               std::string* failure) { return SaveGame(values, file, found, failure); }),
-      baseFamily_(BaseFontFamilyInstalled()),
-      panel_(this, baseFamily_) {
+Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
     // Normal or minimised only: the window's size belongs to the board.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(LoadWindowIcon());
+    foreignChangeEnd_.setSingleShot(true);
+    foreignChangeEnd_.setInterval(ForeignChangeMs);
+    connect(&foreignChangeEnd_, &QTimer::timeout, this, &Form1::EndForeignChange);
     BuildBoardView();
     ConnectEvents();
     connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
 }
 
-Form1::~Form1() { ExitSave::Disarm(game_); }
+Form1::~Form1() { ExitSave::Disarm(session_); }
 
 void Form1::BuildBoardView() {
-    Pict = new BoardWidget(game_, this);
-    BoardPicture& picture = Pict->Picture();
-    picture.SetSheet(LoadTileSheet());
-    QFont messageFont(baseFamily_);
-    messageFont.setPointSizeF(FirstMessagePoints);
-    messageFont.setBold(true);
-    picture.SetMessageFont(messageFont);
-    picture.SetMessageColor(Qt::white);
-    Pict->setAccessibleName(tr("Board"));
+    Pict = new BoardWidget(session_.Game(), baseFamily_, this);
+    play_ = new BoardPlay(*Pict, session_);
+    connect(play_, &BoardPlay::Announced, this, &Form1::Announced);
+    // Every step of play is announced: a move, a new game, an undo or redo.
+    connect(play_, &BoardPlay::Announced, &autosave_, &AutosaveDriver::Changed);
     backdrop_ = new QWidget(this);
     backdrop_->setObjectName(QStringLiteral("BoardBackdrop"));
     QPalette colors = backdrop_->palette();
@@ -93,40 +83,17 @@ void Form1::BuildBoardView() {
     backdrop_->hide();
 }
 
-// The board describes the game as it stands; a screen reader is told of a
-// change only when there is one, not on every pointer move.
-void Form1::AnnounceBoard() {
-    const QString description =
-        tr("Drag the tiles into the play area in the middle until every pipe end meets another.") + QLatin1Char(' ') +
-        BoardStatusText(game_);
-    if (Pict->accessibleDescription() != description) Pict->setAccessibleDescription(description);
-}
-
-// What a step did, said through the board's description: a screen reader
-// speaks the focused board's description when it changes. The same words
-// twice (Space on the same empty cell) are still an event of their own.
-void Form1::Announce(const QString& said) {
-    // Every step of play comes here: a move, a new game, an undo or redo.
-    autosave_.Changed();
-    if (said.isEmpty()) return;
-    const QString description = AnnouncedStatus(said, game_);
-    if (Pict->accessibleDescription() != description) {
-        Pict->setAccessibleDescription(description);  // posts DescriptionChanged itself
-    } else {
-        QAccessibleEvent changed(Pict, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    emit Announced(description);
-}
-
 void Form1::ConnectEvents() {
     for (ChoiceList list : ChoiceLists)
-        connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this, [this, list] { OnChosen(list); });
-    connect(panel_.CbStart, &QPushButton::clicked, this, &Form1::NewGameNow);
+        // The player's choice goes through the same handling as a choice made in code.
+        connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this,
+                [this, list](int index) { session_.Choices().SelectIndex(list, index); });
+    connect(panel_.CbStart, &QPushButton::clicked, this, [this] { session_.DealAgain(); });
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
 
-    ConnectBoard();
+    // The board last in the Tab order, after END.
+    setTabOrder(panel_.CbEnd, Pict);
     ConnectUndo();
 
     // The session ending saves and closes the window, asking nothing: nobody
@@ -140,35 +107,6 @@ void Form1::ConnectEvents() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
 }
 
-// Mouse and keyboard alike: the board view reports both as the pointer's
-// events, and each goes through the history's wrappers of the move rules.
-void Form1::ConnectBoard() {
-    // The board last in the Tab order, after END.
-    setTabOrder(panel_.CbEnd, Pict);
-    const auto cellAt = [this](QPointF at) {
-        return std::pair{CellFromPixel(at.y(), game_.CellSize), CellFromPixel(at.x(), game_.CellSize)};
-    };
-    connect(Pict, &BoardWidget::Pressed, this, [this, cellAt](QPointF at) {
-        const GameState before = game_;
-        history_.PickUp(game_, *Pict, at.x(), at.y());
-        const auto [row, col] = cellAt(at);
-        Announce(PressText(before, game_, row, col));
-    });
-    connect(Pict, &BoardWidget::Moved, this, [this](QPointF at) { DragTo(game_, *Pict, at.x(), at.y()); });
-    connect(Pict, &BoardWidget::Released, this, [this, cellAt](QPointF at) {
-        const GameState before = game_;
-        history_.Drop(game_, *Pict, at.x(), at.y());
-        const auto [row, col] = cellAt(at);
-        Announce(ReleaseText(before, game_, row, col));
-    });
-    connect(Pict, &BoardWidget::DoubleClicked, this, [this] {
-        const bool finished = IsResult(game_.Remain) && !game_.Dragging;
-        history_.RestartIfFinished(game_, random_, *Pict);
-        if (finished) Announce(NewGameText(game_));
-    });
-    connect(Pict, &BoardWidget::CursorMoved, this, [this](int row, int col) { Announce(CursorText(game_, row, col)); });
-}
-
 // Window-wide, whether the board or a control has the focus; an open list's
 // popup is a window of its own and keeps its keys.
 void Form1::ConnectUndo() {
@@ -180,42 +118,10 @@ void Form1::ConnectUndo() {
         return made;
     };
     connect(shortcut(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &QShortcut::activated, this,
-            &Form1::Undo);
+            [this] { play_->Undo(); });
     connect(shortcut(QKeySequence::Redo,
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-            &QShortcut::activated, this, &Form1::Redo);
-}
-
-void Form1::Undo() { StepThroughHistory(&UndoHistory::Undo, &UndoText); }
-
-void Form1::Redo() { StepThroughHistory(&UndoHistory::Redo, &RedoText); }
-
-// An undone new game brings its sizes back: the lists show them, without
-// dealing, and the save keeps them.
-void Form1::StepThroughHistory(HistoryStep step, QString (*said)(const GameState&)) {
-    const GameState before = game_;
-    // The history would draw the whole board; the window draws what changed.
-    NullBoardView drawnHere;
-    const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnHere);
-    if (!sizes) return;
-    RedrawAfterStep(before);
-    choices_.ShowSizes(*sizes);
-    Announce(said(game_));
-}
-
-// Only the cells that changed are drawn again, as a drag draws them, so that
-// stepping through the history stays quick; the whole board when a result
-// message comes or goes, since it lies across many cells.
-void Form1::RedrawAfterStep(const GameState& before) {
-    if (IsResult(before.Remain) || IsResult(game_.Remain)) {
-        Pict->DrawBoard();
-        return;
-    }
-    for (std::int16_t row = 0; row < BoardSize; ++row)
-        for (std::int16_t col = 0; col < BoardSize; ++col)
-            if (before.Board[row][col] != game_.Board[row][col]) Pict->DrawCell(row, col);
-    // A tile carried until now was shown on a cell that may not have changed.
-    if (before.Dragging) Pict->DrawCell(before.DragRow, before.DragCol);
+            &QShortcut::activated, this, [this] { play_->Redo(); });
 }
 
 void Form1::ShowHelp() {
@@ -237,11 +143,8 @@ void Form1::StartUp() {
     twipsX_ = TwipsPerPixel(display ? display->logicalDotsPerInchX() : 0.0);
     twipsY_ = TwipsPerPixel(display ? display->logicalDotsPerInchY() : 0.0);
     PlaceControls();
-    game_.CellSize = SmallestCellSize;
-    random_.Seed(ClockSeed());
-    ApplySavedGame(RestoreGame(SaveFileName, &restored_), game_, choices_, savedPosition_);
-    // The restore's deals are no steps: the first undo must not leave the saved game.
-    history_.Clear();
+    Game().CellSize = SmallestCellSize;
+    savedPosition_ = session_.Restore(ClockSeed());
     if (!PlatformPlacesWindows())
         placeFromStart_ = WindowPlace{static_cast<double>(savedPosition_.leftTwips.value_or(0)),
                                       static_cast<double>(savedPosition_.topTwips.value_or(0))};
@@ -249,81 +152,46 @@ void Form1::StartUp() {
     MoveToSavedPosition();
     FitToScreen();
     RememberPosition();
-    AnnounceBoard();
-    ExitSave::Arm(game_, choices_, place_, restored_);
-    autosave_.Begin();
+    play_->Announcer().Describe();
+    ExitSave::Arm(session_);
+    session_.BeginSavingDuringPlay();
 }
 
 void Form1::ShutDown(CloseRoute route) {
-    if (shutDownDone_) return;
-    shutDownDone_ = true;
-    // From here the close decides what is written, and whether at all.
-    autosave_.End();
-    DropHeldTileForShutDown(game_, *Pict);
+    if (!session_.BeginShutDown(*Pict)) return;
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
     RememberPosition();
-    SaveUntilDone(route);
-    ExitSave::Disarm(game_);
+    session_.SaveUntilDone(route, *this);
+    ExitSave::Disarm(session_);
 }
 
-// The window closes whatever happens here: closing is never refused. While the
-// question is on show, a lost display still saves through the exit save, and a
-// signal ends the question with one last try.
-void Form1::SaveUntilDone(CloseRoute route) {
-    std::string failure;
-    while (!save_(ValuesToSave(), SaveFileName, restored_, &failure)) {
-        if (route == CloseRoute::Outside || endedFromOutside_) return;
-        const SaveFailureChoice choice =
-            AskAfterFailedSave(this, QDir::current().absoluteFilePath(QString::fromLatin1(SaveFileName)),
-                               QString::fromStdString(failure));
-        if (endedFromOutside_) continue;
-        if (choice == SaveFailureChoice::CloseWithoutSaving) return;
-    }
+SaveFailureChoice Form1::Ask(const std::filesystem::path& file, const std::string& reason) {
+    return AskAfterFailedSave(this, QString::fromStdString(file.string()), QString::fromStdString(reason));
 }
 
 void Form1::EndFromOutside() {
-    if (endedFromOutside_) return;
-    endedFromOutside_ = true;
+    if (session_.EndedFromOutside()) return;
+    session_.EndFromOutside();
     // Ends a question on show, so that its own save loop makes the last try.
     if (QWidget* question = QApplication::activeModalWidget()) question->close();
     ShutDown(CloseRoute::Outside);
 }
 
-int Form1::SelectedIndex(ChoiceList list) const { return choices_.SelectedIndex(list); }
-
-bool Form1::SelectIndex(ChoiceList list, int index) { return choices_.SelectIndex(list, index); }
-
-// The player's choice in a list goes through the same handling as a choice
-// made in code.
-void Form1::OnChosen(ChoiceList list) { choices_.SelectIndex(list, panel_.ListFor(list)->currentIndex()); }
-
 // Shown without the list reporting a change: the handling runs once, from
 // the choice itself, also for the entry already shown.
-void Form1::ChoiceEffectsOnWindow::ShowChoice(ChoiceList list, int index) {
-    QComboBox* combo = window_.panel_.ListFor(list);
+void Form1::ShowChoice(ChoiceList list, int index) {
+    QComboBox* combo = panel_.ListFor(list);
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(index);
 }
 
-void Form1::ChoiceEffectsOnWindow::StyleChosen() { window_.ApplyTileStyle(); }
+BoardView& Form1::DealtOn() { return *Pict; }
 
-BoardView& Form1::ChoiceEffectsOnWindow::View() { return *window_.Pict; }
-
-void Form1::ChoiceEffectsOnWindow::GameDealt() { window_.Announce(NewGameText(window_.game_)); }
-
-void Form1::NewGameNow() { choices_.DealAgain(); }
+void Form1::GameDealt() { play_->Announcer().Announce(NewGameText(Game())); }
 
 void Form1::ApplyTileStyle() {
-    const int index = panel_.CmType->currentIndex();
-    BoardPicture& picture = Pict->Picture();
-    picture.SetSheetTop(static_cast<std::int16_t>(index * SheetPicture));
-    QFont font = picture.MessageFont();
-    font.setFamily(MessageFontFamilyInstalled(index));
-    picture.SetMessageFont(font);
-    const Rgb color = StyleAt(index).messageColor;
-    picture.SetMessageColor(QColor(color.red, color.green, color.blue));
-    Pict->DrawBoard();
+    Pict->ApplyStyle(panel_.CmType->currentIndex());
     autosave_.Changed();
 }
 
@@ -342,28 +210,14 @@ double Form1::TopTwips() const {
 // A minimised window's place is not where it comes back; ShutDown restores the
 // window before it saves, the exit save keeps the last normal place.
 void Form1::RememberPosition() {
-    if (!isMinimized()) place_ = {LeftTwips(), TopTwips()};
+    if (!isMinimized()) session_.RememberPlace({LeftTwips(), TopTwips()});
 }
 
-// A carried tile is saved back where it was picked up; a window in a size the
-// compositor imposes at its normal cell size, as a minimised one is at its
-// normal place.
-SaveValues Form1::ValuesToSave() const {
-    SaveValues values = SettledSaveValues(game_, choices_.Selected(), LeftTwips(), TopTwips());
-    values.cellSize = normalCellSize_.value_or(values.cellSize);
-    return values;
-}
-
-// A position saved on a screen that is no longer there, or with the title bar
-// above the screen, would put the window out of reach; the platform's own
-// placement is better then.
 void Form1::MoveToSavedPosition() {
     const auto [left, top] = std::exchange(savedPosition_, {});
     if (!left && !top) return;
     const QPoint target(left ? PixelsFromTwips(*left, twipsX_) : x(), top ? PixelsFromTwips(*top, twipsY_) : y());
-    QList<QRect> available;
-    for (const QScreen* display : QGuiApplication::screens()) available << display->availableGeometry();
-    if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()), available)) move(target);
+    if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()))) move(target);
 }
 
 WindowParts Form1::Parts() { return {*this, *Pict, *panel_.FrMenu, twipsX_, twipsY_}; }
@@ -373,8 +227,8 @@ void Form1::Relayout() {
     InLayout = true;
     std::int16_t laidOut = 0;
     for (int round = 0; round < MaxLayoutRounds; ++round) {
-        laidOut = ClampCellSize(game_.CellSize);
-        game_.CellSize = laidOut;
+        laidOut = ClampCellSize(Game().CellSize);
+        Game().CellSize = laidOut;
         const WindowMeasures before = MeasureWindow(Parts());
         ApplyLayout(Parts(), LayoutFor(laidOut, before), before);
         // The fit that the resize asks for, made here at once: the window
@@ -384,19 +238,16 @@ void Form1::Relayout() {
         // it always holds exactly 16 cells of the size drawn.
         const std::int16_t fitted = CellSizeToFit(MeasureWindow(Parts()));
         if (fitted == laidOut) break;
-        game_.CellSize = fitted;
+        Game().CellSize = fitted;
     }
-    game_.CellSize = laidOut;
+    Game().CellSize = laidOut;
     InLayout = false;
     ShowCellSize();
 }
 
 // The board drawn again at the cell size laid out, its message in as many points.
 void Form1::ShowCellSize() {
-    BoardPicture& picture = Pict->Picture();
-    QFont font = picture.MessageFont();
-    font.setPointSize(game_.CellSize);
-    picture.SetMessageFont(font);
+    Pict->FollowCellSize(Game().CellSize);
     Pict->DrawBoard();
     autosave_.Changed();
 }
@@ -413,9 +264,9 @@ void Form1::FitToScreen() {
     if (!display) return;
     const QRect area = display->availableGeometry();
     const std::int16_t fitted =
-        CellSizeForScreen(game_.CellSize, MeasureWindow(Parts()), {area.width(), area.height()});
-    if (fitted != game_.CellSize) {
-        game_.CellSize = fitted;
+        CellSizeForScreen(Game().CellSize, MeasureWindow(Parts()), {area.width(), area.height()});
+    if (fitted != Game().CellSize) {
+        Game().CellSize = fitted;
         Relayout();
     }
     const QRect frame = frameGeometry();
@@ -423,14 +274,16 @@ void Form1::FitToScreen() {
 }
 
 // On Wayland the compositor's size stands. A maximised or full-screen size
-// must be kept exactly: the board is laid out inside it, centred. Any other
-// is a size offered, answered with the largest layout no larger than it; the
-// window never asks for more than it was offered.
+// must be kept exactly: the board is laid out inside it, centred, and the
+// normal cell size is what the save keeps. Any other size is offered, and
+// answered with the largest layout no larger than it: the window never asks
+// for more than it was offered.
 void Form1::FollowCompositor() {
     if (InLayout || isMinimized()) return;
     if (windowState() & ForeignStates) {
-        if (!normalCellSize_) normalCellSize_ = game_.CellSize;
-        game_.CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
+        if (!normalCellSize_) normalCellSize_ = Game().CellSize;
+        session_.KeepNormalCellSize(normalCellSize_);
+        Game().CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
         ShowCellSize();
         return;
     }
@@ -438,16 +291,17 @@ void Form1::FollowCompositor() {
         // Back from an imposed size, which may still stand: the normal board
         // is laid out, whose size the compositor then offers.
         LeaveImposedSize(Parts(), *backdrop_, BoardTop());
-        game_.CellSize = *std::exchange(normalCellSize_, std::nullopt);
+        Game().CellSize = *std::exchange(normalCellSize_, std::nullopt);
+        session_.KeepNormalCellSize(std::nullopt);
     } else {
-        game_.CellSize = CellSizeWithin(MeasureWindow(Parts()));
+        Game().CellSize = CellSizeWithin(MeasureWindow(Parts()));
     }
     Relayout();
 }
 
 void Form1::FitCellSize() {
     if (isMinimized()) return;
-    game_.CellSize = CellSizeToFit(MeasureWindow(Parts()));
+    Game().CellSize = CellSizeToFit(MeasureWindow(Parts()));
     Relayout();
 }
 
@@ -457,9 +311,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     ShutDown(CloseRoute::Player);
     event->accept();
 }
-
-// Long enough for a window manager to name the state that its size belongs to.
-static constexpr int ForeignChangeMs = 250;
 
 // A size beyond the size hints is never the player's drag: the window
 // manager gives it on its way to a state of its own, often before it says
@@ -507,13 +358,7 @@ void Form1::changeEvent(QEvent* event) {
 // sign of it, since the window manager says nothing more.
 void Form1::AwaitForeignChange() {
     foreignChange_ = true;
-    if (!foreignChangeEnd_) {
-        foreignChangeEnd_ = new QTimer(this);
-        foreignChangeEnd_->setSingleShot(true);
-        foreignChangeEnd_->setInterval(ForeignChangeMs);
-        connect(foreignChangeEnd_, &QTimer::timeout, this, &Form1::EndForeignChange);
-    }
-    foreignChangeEnd_->start();
+    foreignChangeEnd_.start();
 }
 
 void Form1::EndForeignChange() {
@@ -529,8 +374,9 @@ void Form1::EndForeignChange() {
 // manager's own move may still be on its way.
 void Form1::ReturnToNormalPlace() {
     if (QWindow* native = windowHandle(); native && !isMinimized())
-        native->setFramePosition(QPoint(PixelsFromTwips(static_cast<std::int32_t>(place_.leftTwips), twipsX_),
-                                        PixelsFromTwips(static_cast<std::int32_t>(place_.topTwips), twipsY_)));
+        native->setFramePosition(QPoint(PixelsFromTwips(static_cast<std::int32_t>(session_.Place().leftTwips), twipsX_),
+                                        PixelsFromTwips(static_cast<std::int32_t>(session_.Place().topTwips),
+                                                        twipsY_)));
 }
 
 // The frame's place also changes without a move of the window, when the window

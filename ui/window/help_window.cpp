@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -86,6 +87,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 void HelpWindow::showEvent(QShowEvent* event) {
     FitToScreen();
     QDialog::showEvent(event);
+}
+
+// The scroll area takes the arrows and Page Up/Down itself; Home and End
+// come here.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    switch (event->key()) {
+        case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
+        case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
+        default: QDialog::keyPressEvent(event);
+    }
 }
 
 void HelpWindow::FitToScreen() {

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include "session/failed_save.h"
+
 class QWidget;
 
 namespace flumox {
-
-enum class SaveFailureChoice { TryAgain, CloseWithoutSaving };
 
 // Tells the player who closed the window that the game could not be saved,
 // where and why, and asks what to do. There is no way to keep the window open:

@@ -62,7 +62,8 @@ std::int16_t CellSizeForScreen(std::int16_t cellSize, const WindowMeasures& m, P
         const PixelSize outer = OuterPixels(LayoutFor(cell, m), m);
         return outer.width <= available.width && outer.height <= available.height;
     };
-    if (fits(cellSize)) return cellSize;
+    // An odd size from a save file is laid out at the even size above it.
+    if (fits(ClampCellSize((cellSize + 1) / 2 * 2))) return cellSize;
     for (std::int16_t cell = LargestCellSize; cell > SmallestCellSize; cell -= 2)
         if (cell < cellSize && fits(cell)) return cell;
     return SmallestCellSize;

@@ -101,8 +101,9 @@ std::int16_t CellSizeWithin(const WindowMeasures& measures);
 PixelSize OuterPixels(const WindowLayout& layout, const WindowMeasures& measures);
 
 // The cell size for a window that must fit an available area of the screen,
-// in pixels: `cellSize` itself when its window fits, else the largest even
-// size from 20 to 40 whose window fits, else 20, the smallest there is.
+// in pixels: `cellSize` itself when its window fits (an odd one laid out at
+// the even size above it), else the largest even size from 20 to 40 whose
+// window fits, else 20, the smallest there is.
 std::int16_t CellSizeForScreen(std::int16_t cellSize, const WindowMeasures& measures, PixelSize available);
 
 }  // namespace flumox

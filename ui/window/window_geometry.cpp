@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -86,6 +87,12 @@ bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas) {
         if (area.intersects(topEdge)) return true;
     }
     return false;
+}
+
+bool TopEdgeOnAScreen(const QRect& frame) {
+    QList<QRect> available;
+    for (const QScreen* display : QGuiApplication::screens()) available << display->availableGeometry();
+    return TopEdgeOnAScreen(frame, available);
 }
 
 }  // namespace flumox

@@ -53,5 +53,9 @@ void ApplyLayout(const WindowParts& parts, const WindowLayout& layout, const Win
 // title bar: some stretch of the frame's top edge lies on a screen's
 // available area. A frame that only reaches into a screen from above cannot.
 bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas);
+// The same against the available areas of the screens there are now: a
+// position saved on a screen that is gone, or with the title bar above the
+// screen, would put the window out of reach.
+bool TopEdgeOnAScreen(const QRect& frame);
 
 }  // namespace flumox

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/board_view.h"
+#include "game/game_state.h"
+#include "game/history.h"
+#include "game/random_source.h"
+#include "session/apply_save.h"
+#include "session/autosave.h"
+#include "session/failed_save.h"
+#include "session/game_choices.h"
+#include "store/save_file.h"
+#include "store/saved_game.h"
+
+namespace flumox {
+
+using SaveFunction =
+    std::function<bool(const SaveValues&, const std::filesystem::path&, RestoreOutcome&, std::string*)>;
+
+// The window's outer edges in twips, as the save keeps them.
+struct WindowPlace {
+    double leftTwips = 0;
+    double topTwips = 0;
+};
+
+// The one game of this run and its lifecycle, without a window: the game
+// itself, the lists' choices, the random source, the undo history, what
+// start-up found in the save file, and the save at the end with the decision
+// what a failed save leads to. Whoever shows the game implements
+// ChoiceEffects (and draws through the BoardView it passes in); nothing here
+// needs a widget.
+class GameSession {
+public:
+    explicit GameSession(ChoiceEffects& effects);
+
+    GameState& Game() { return game_; }
+    const GameState& Game() const { return game_; }
+    GameChoices& Choices() { return choices_; }
+    const GameChoices& Choices() const { return choices_; }
+    const UndoHistory& History() const { return history_; }
+
+    // How the game is written; tests put a failing one in.
+    void SetSaveFunction(SaveFunction save) { save_ = std::move(save); }
+
+    // Start-up: seeds the random source, reads the save file and puts it in
+    // place (or deals the default game), and starts the history afresh: the
+    // restore's deals are no steps, so the first undo never leaves the saved
+    // game. Returns the saved window position, for the window to check.
+    SavedPosition Restore(std::uint64_t seed, const std::filesystem::path& file = SaveFileName);
+    RestoreOutcome Found() const { return found_; }
+
+    // The move rules, each a step to undo where it completes one.
+    void PickUp(BoardView& view, double x, double y) { history_.PickUp(game_, view, x, y); }
+    void DragTo(BoardView& view, double x, double y);
+    void Drop(BoardView& view, double x, double y) { history_.Drop(game_, view, x, y); }
+    // A new game after a result; true when one was dealt.
+    bool RestartIfFinished(BoardView& view);
+    // START and Enter: a new game of the sizes in force.
+    void DealAgain() { choices_.DealAgain(); }
+
+    // Takes back or does again a step. The game changes without being drawn
+    // (the caller draws what changed); the size lists show the sizes now in
+    // force, without dealing. False when there was nothing to do.
+    bool Undo();
+    bool Redo();
+
+    // The window's last normal place, kept up to date by the window so that
+    // a save made when the window can no longer be asked has it.
+    void RememberPlace(const WindowPlace& place) { place_ = place; }
+    const WindowPlace& Place() const { return place_; }
+
+    // What a save writes now, and what a save at exit writes: the same game
+    // with a carried tile put back on its pick cell, the game itself left as
+    // it is.
+    SaveValues ValuesToSave() const;
+    SaveValues ValuesForExit() const;
+
+    // While a compositor imposes the window's size (Wayland), the cell size
+    // of the normal window: saved in place of the one shown, as a minimised
+    // window is saved at its normal place. Empty otherwise.
+    void KeepNormalCellSize(std::optional<std::int16_t> cellSize) { normalCellSize_ = cellSize; }
+
+    // The save during play (Autosave): once start-up is over, Begin takes the
+    // game as it stands as saved; after each change, Changed says whether
+    // to start the timer; when it fires, SaveDuringPlay writes what changed
+    // through the close's own save (so an unreadable file is kept aside
+    // first and a read-only one is left alone), silently on failure.
+    // Shut-down ends it: from then on the close decides.
+    void BeginSavingDuringPlay() { autosave_.Begin(ValuesForExit()); }
+    bool ChangedDuringPlay() { return autosave_.Changed(); }
+    bool SaveDuringPlay(const std::filesystem::path& file = SaveFileName);
+
+    // Shut-down, once, whatever ends the game. Begin puts a carried tile back
+    // (drawn on `view`) and ends the save during play; false when shut-down
+    // has begun already.
+    bool BeginShutDown(BoardView& view);
+    bool ShutDownBegun() const { return shutDownBegun_; }
+    // Saves until it is done: when the player closed the game and the save
+    // fails, asks whether to try again; from outside, one try, and a failure
+    // goes to standard error only. Returns whether the game was saved.
+    bool SaveUntilDone(CloseRoute route, FailedSaveQuestion& question,
+                       const std::filesystem::path& file = SaveFileName);
+    // Something outside ends the game: a question on show gets no further
+    // answer; the save loop makes one last try and asks nothing more.
+    void EndFromOutside() { endedFromOutside_ = true; }
+    bool EndedFromOutside() const { return endedFromOutside_; }
+
+    // For the save at exit, which must reach what start-up found.
+    RestoreOutcome& FoundForSave() { return found_; }
+
+private:
+    SaveValues WithNormalCellSize(SaveValues values) const;
+    bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
+
+    GameState game_;
+    EngineRandomSource random_{0};
+    UndoHistory history_;
+    GameChoices choices_;
+    SaveFunction save_;
+    // What start-up found in the save file: an unreadable one is kept aside
+    // before the first save replaces it.
+    RestoreOutcome found_ = RestoreOutcome::Missing;
+    WindowPlace place_;
+    std::optional<std::int16_t> normalCellSize_;
+    Autosave autosave_;
+    bool shutDownBegun_ = false;
+    bool endedFromOutside_ = false;
+};
+
+}  // namespace flumox

@@ -1,0 +1,284 @@
+// The game's lifecycle without a window: start-up's restore, undo through the
+// lists, the save during play, and the end, with the decision what a failed
+// save leads to.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/board_view.h"
+#include "session/game_session.h"
+#include "store/save_text.h"
+#include "store/tests/save_test_support.h"
+
+namespace flumox {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoWindow final : public ChoiceEffects {
+public:
+    void ShowChoice(ChoiceList list, int index) override { shown.emplace_back(list, index); }
+    void StyleChosen() override {}
+    BoardView& DealtOn() override { return view; }
+    void GameDealt() override { ++dealt; }
+
+    std::vector<std::pair<ChoiceList, int>> shown;
+    int dealt = 0;
+    NullBoardView view;
+};
+
+// Answers each question with the next answer; may end the game from outside
+// while a question is open, as a signal would.
+class ScriptedQuestion final : public FailedSaveQuestion {
+public:
+    ScriptedQuestion(std::vector<SaveFailureChoice> answers, GameSession* endDuringQuestion = nullptr)
+        : answers_(std::move(answers)), endDuringQuestion_(endDuringQuestion) {}
+
+    SaveFailureChoice Ask(const fs::path& file, const std::string& reason) override {
+        files.push_back(file);
+        reasons.push_back(reason);
+        if (endDuringQuestion_) endDuringQuestion_->EndFromOutside();
+        const SaveFailureChoice answer = answers_.at(asked++);
+        return answer;
+    }
+
+    int asked = 0;
+    std::vector<fs::path> files;
+    std::vector<std::string> reasons;
+
+private:
+    std::vector<SaveFailureChoice> answers_;
+    GameSession* endDuringQuestion_;
+};
+
+// A save that fails its first `failures` calls, then writes for real.
+struct FlakySave {
+    int failures = 0;
+    int calls = 0;
+    SaveFunction Function() {
+        return [this](const SaveValues& values, const fs::path& file, RestoreOutcome& found, std::string* failure) {
+            if (calls++ < failures) {
+                *failure = "the disk is on fire";
+                return false;
+            }
+            return SaveGame(values, file, found, failure);
+        };
+    }
+};
+
+// Each test in a scratch folder of its own, with a session started there.
+class GameSessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::temp_directory_path() / ("flumox-session-" + std::to_string(::getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    static bool Saved() { return fs::exists(SaveFileName); }
+
+    NoWindow window;
+    GameSession session{window};
+
+private:
+    fs::path previous_;
+    fs::path folder_;
+};
+
+TEST_F(GameSessionTest, RestoreBringsBackTheSaveAndLeavesNothingToUndo) {
+    std::ofstream(SaveFileName, std::ios::binary) << JoinCrLf(ValidLines());
+    const SavedPosition position = session.Restore(7);
+    EXPECT_EQ(session.Found(), RestoreOutcome::Restored);
+    EXPECT_EQ(position.leftTwips, 1200);
+    EXPECT_EQ(position.topTwips, 900);
+    EXPECT_EQ(session.Game().CellSize, 30);
+    EXPECT_EQ(session.Choices().Selected(), (ChoiceIndices{2, 3, 4}));
+    EXPECT_FALSE(session.Undo()) << "the restore's deals are no steps";
+}
+
+TEST_F(GameSessionTest, AnUndoneNewGameShowsItsSizesWithoutDealing) {
+    session.Restore(7);  // no file: the default 3 x 3 game
+    session.Choices().SelectIndex(ChoiceList::Width, 4);
+    EXPECT_EQ(session.Game().AreaWidth, 6);
+    window.shown.clear();
+    const int dealt = window.dealt;
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Game().AreaWidth, 3);
+    EXPECT_EQ(session.Choices().SelectedIndex(ChoiceList::Width), 1);
+    EXPECT_EQ(window.dealt, dealt);
+    const std::vector<std::pair<ChoiceList, int>> shown{{ChoiceList::Width, 1}, {ChoiceList::Height, 1}};
+    EXPECT_EQ(window.shown, shown);
+    EXPECT_TRUE(session.Redo());
+    EXPECT_EQ(session.Game().AreaWidth, 6);
+}
+
+// A carried tile is saved back on its pick cell, both at the end and at exit;
+// the exit save leaves the game itself as it is.
+TEST_F(GameSessionTest, ACarriedTileIsSavedWhereItWasPickedUp) {
+    session.Game().CellSize = 20;  // as the window starts
+    session.Restore(7);
+    GameState& game = session.Game();
+    int row = 0, col = 0;
+    while (!IsTile(game.Board[row][col]) || game.Board[row][col] == 0) {
+        if (++col == BoardSize) col = 0, ++row;
+    }
+    const CellCode tile = game.Board[row][col];
+    session.PickUp(window.view, col * game.CellSize + 1, row * game.CellSize + 1);
+    ASSERT_TRUE(game.Dragging);
+    const SaveValues atExit = session.ValuesForExit();
+    EXPECT_TRUE(game.Dragging);
+    EXPECT_EQ(atExit.board[row][col], tile);
+
+    EXPECT_TRUE(session.BeginShutDown(window.view));
+    EXPECT_FALSE(session.BeginShutDown(window.view)) << "shut-down runs once";
+    EXPECT_FALSE(game.Dragging);
+    EXPECT_EQ(FormatSave(session.ValuesToSave()), FormatSave(atExit));
+}
+
+struct EndingCase {
+    const char* name;
+    CloseRoute route;
+    int failures;
+    std::vector<SaveFailureChoice> answers;
+    int calls;
+    bool saved;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingTest : public GameSessionTest, public testing::WithParamInterface<EndingCase> {};
+
+constexpr auto TryAgain = SaveFailureChoice::TryAgain;
+constexpr auto GiveUp = SaveFailureChoice::CloseWithoutSaving;
+
+// Only the player is asked; every answer ends the game, saved or not.
+TEST_P(EndingTest, SavesUntilDone) {
+    const EndingCase& c = GetParam();
+    session.Restore(7);
+    FlakySave save{c.failures};
+    session.SetSaveFunction(save.Function());
+    ScriptedQuestion question(c.answers);
+    EXPECT_EQ(session.SaveUntilDone(c.route, question), c.saved);
+    EXPECT_EQ(save.calls, c.calls);
+    EXPECT_EQ(question.asked, static_cast<int>(c.answers.size()));
+    EXPECT_EQ(Saved(), c.saved);
+    for (const fs::path& file : question.files) EXPECT_EQ(file, fs::current_path() / SaveFileName);
+    for (const std::string& reason : question.reasons) EXPECT_EQ(reason, "the disk is on fire");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, EndingTest,
+    testing::Values(EndingCase{"saved at once", CloseRoute::Player, 0, {}, 1, true},
+                    EndingCase{"from outside, never asked", CloseRoute::Outside, 1, {}, 1, false},
+                    EndingCase{"close without saving", CloseRoute::Player, 99, {GiveUp}, 1, false},
+                    EndingCase{"try again, saved", CloseRoute::Player, 1, {TryAgain}, 2, true},
+                    EndingCase{"try again fails, asked again", CloseRoute::Player, 2, {TryAgain, TryAgain}, 3, true},
+                    EndingCase{"try again fails, then give up", CloseRoute::Player, 99, {TryAgain, GiveUp}, 2, false}),
+    [](const testing::TestParamInfo<EndingCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// Ended from outside while the player is asked: whatever the question's
+// answer, one last try, and no question again.
+TEST_F(GameSessionTest, EndedFromOutsideWhileAskedMakesOneLastTry) {
+    session.Restore(7);
+    FlakySave save{1};
+    session.SetSaveFunction(save.Function());
+    ScriptedQuestion question({GiveUp}, &session);
+    EXPECT_TRUE(session.SaveUntilDone(CloseRoute::Player, question));
+    EXPECT_EQ(save.calls, 2);
+    EXPECT_EQ(question.asked, 1);
+
+    FlakySave failing{99};
+    session.SetSaveFunction(failing.Function());
+    EXPECT_FALSE(session.SaveUntilDone(CloseRoute::Player, question));
+    EXPECT_EQ(failing.calls, 1);
+    EXPECT_EQ(question.asked, 1);
+}
+
+// The save during play writes through the close's own save, and only what
+// changed: an unreadable file is kept aside before it is replaced, a file
+// made read-only stays as it is, and once shut-down has begun the close
+// alone decides.
+struct DuringPlayCase {
+    const char* name;
+    const char* before;  // the file at start-up: "" none, "valid", "damaged"
+    bool readOnly;
+    bool change;
+    bool shutDownFirst;
+    bool written;
+};
+
+void PrintTo(const DuringPlayCase& c, std::ostream* os) { *os << c.name; }
+
+class DuringPlayTest : public GameSessionTest, public testing::WithParamInterface<DuringPlayCase> {};
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(DuringPlayTest, WritesOnlyWhatItMay) {
+    const DuringPlayCase& c = GetParam();
+    const std::string before = c.before == std::string("valid")     ? JoinCrLf(ValidLines())
+                               : c.before == std::string("damaged") ? std::string("not a save\n")
+                                                                    : std::string();
+    if (!before.empty()) {
+        std::ofstream(SaveFileName, std::ios::binary) << before;
+        if (c.readOnly) fs::permissions(SaveFileName, fs::perms::owner_read | fs::perms::group_read);
+    }
+    session.Game().CellSize = 20;
+    session.Restore(7);
+    session.BeginSavingDuringPlay();
+    if (c.change) {
+        session.DealAgain();
+        EXPECT_TRUE(session.ChangedDuringPlay());
+    }
+    if (c.shutDownFirst) session.BeginShutDown(window.view);
+
+    EXPECT_EQ(session.SaveDuringPlay(), c.written);
+    const std::string after = FileBytes(SaveFileName);
+    if (c.written) {
+        EXPECT_EQ(after, FormatSave(session.ValuesForExit()));
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    const bool keptAside = c.written && c.before == std::string("damaged");
+    EXPECT_EQ(fs::exists(std::string(SaveFileName) + ".unreadable"), keptAside);
+    if (keptAside) {
+        EXPECT_EQ(FileBytes(std::string(SaveFileName) + ".unreadable"), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DuringPlayTest,
+    testing::Values(DuringPlayCase{"a change is written", "", false, true, false, true},
+                    DuringPlayCase{"a start alone writes nothing", "valid", false, false, false, false},
+                    DuringPlayCase{"nothing before a first change", "", false, false, false, false},
+                    DuringPlayCase{"an unreadable file is kept aside first", "damaged", false, true, false, true},
+                    DuringPlayCase{"a read-only file stays as it is", "valid", true, true, false, false},
+                    DuringPlayCase{"nothing once shut-down has begun", "valid", false, true, true, false}),
+    [](const testing::TestParamInfo<DuringPlayCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace flumox

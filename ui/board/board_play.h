@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "game/game_state.h"
+
+namespace flumox {
+
+class BoardAnnouncer;
+class BoardWidget;
+class GameSession;
+
+// Play on the board: the board view's pointer and keyboard events go to the
+// session's moves, undo and redo draw what they changed, and every step is
+// told to screen readers.
+class BoardPlay final : public QObject {
+    Q_OBJECT
+
+public:
+    BoardPlay(BoardWidget& board, GameSession& session);
+
+    void Undo();
+    void Redo();
+    BoardAnnouncer& Announcer() { return *announcer_; }
+
+signals:
+    void Announced(const QString& description);
+
+private:
+    void StepThroughHistory(bool (GameSession::*step)(), QString (*said)(const GameState&));
+
+    BoardWidget& board_;
+    GameSession& session_;
+    BoardAnnouncer* announcer_;
+};
+
+}  // namespace flumox
