@@ -259,7 +259,9 @@ int Form1::BoardTop() const { return PixelsFromTwips(PictPlace.top, twipsY_); }
 // largest cell size whose window fits; where the platform places windows, the
 // frame then goes onto the area, its title bar first.
 void Form1::FitToScreen() {
-    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates)) return;
+    // While a window manager changes the state, the frame and the size are its own.
+    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates) || BeyondLargestLayout())
+        return;
     const QScreen* display = screen();
     if (!display) return;
     const QRect area = display->availableGeometry();
