@@ -83,6 +83,7 @@ public:
     // of the normal window: saved in place of the one shown, as a minimised
     // window is saved at its normal place. Empty otherwise.
     void KeepNormalCellSize(std::optional<std::int16_t> cellSize) { normalCellSize_ = cellSize; }
+    std::optional<std::int16_t> NormalCellSize() const { return normalCellSize_; }
 
     // The save during play (Autosave): once start-up is over, Begin takes the
     // game as it stands as saved; after each change, Changed says whether

@@ -260,8 +260,7 @@ int Form1::BoardTop() const { return PixelsFromTwips(PictPlace.top, twipsY_); }
 // frame then goes onto the area, its title bar first.
 void Form1::FitToScreen() {
     // While a window manager changes the state, the frame and the size are its own.
-    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates) || BeyondLargestLayout())
-        return;
+    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates) || BeyondLargestLayout()) return;
     const QScreen* display = screen();
     if (!display) return;
     const QRect area = display->availableGeometry();
@@ -279,24 +278,33 @@ void Form1::FitToScreen() {
 // must be kept exactly: the board is laid out inside it, centred, and the
 // normal cell size is what the save keeps. Any other size is offered, and
 // answered with the largest layout no larger than it: the window never asks
-// for more than it was offered.
+// for more than it was offered. A size beyond every board may be an imposed
+// one whose state has not come in yet (as at a kiosk's first full screen), so
+// it is answered only once the compositor's events of the moment are in.
 void Form1::FollowCompositor() {
     if (InLayout || isMinimized()) return;
     if (windowState() & ForeignStates) {
-        if (!normalCellSize_) normalCellSize_ = Game().CellSize;
-        session_.KeepNormalCellSize(normalCellSize_);
+        // The session saves the normal cell size, and the window goes back to it.
+        if (!session_.NormalCellSize()) session_.KeepNormalCellSize(Game().CellSize);
         Game().CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
         ShowCellSize();
         return;
     }
-    if (normalCellSize_) {
+    if (const std::optional<std::int16_t> normal = session_.NormalCellSize()) {
         // Back from an imposed size, which may still stand: the normal board
         // is laid out, whose size the compositor then offers.
         LeaveImposedSize(Parts(), *backdrop_, BoardTop());
-        Game().CellSize = *std::exchange(normalCellSize_, std::nullopt);
+        Game().CellSize = *normal;
         session_.KeepNormalCellSize(std::nullopt);
     } else {
-        Game().CellSize = CellSizeWithin(MeasureWindow(Parts()));
+        const WindowMeasures measures = MeasureWindow(Parts());
+        const SizeHints largest = SnapSizeHints(measures);
+        if (width() > largest.across.maximum || height() > largest.down.maximum) {
+            AwaitForeignChange();
+            return;
+        }
+        if (foreignChange_) return;
+        Game().CellSize = CellSizeWithin(measures);
     }
     Relayout();
 }
@@ -365,6 +373,14 @@ void Form1::AwaitForeignChange() {
 
 void Form1::EndForeignChange() {
     foreignChange_ = false;
+    if (!PlatformPlacesWindows()) {
+        // Still normal: the size beyond every board was only offered.
+        if (!(windowState() & ForeignStates)) {
+            Game().CellSize = CellSizeWithin(MeasureWindow(Parts()));
+            Relayout();
+        }
+        return;
+    }
     // A state undone left the laid-out size, which the fit keeps; a plain
     // request to be larger than any board gets the largest board.
     FitCellSize();

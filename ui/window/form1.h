@@ -105,9 +105,6 @@ private:
     // start-up (or the default), which the save keeps: the window's own
     // coordinates mean nothing there.
     std::optional<WindowPlace> placeFromStart_;
-    // The normal window's cell size while a compositor imposes a size
-    // (Wayland): the session saves it, and the window goes back to it.
-    std::optional<std::int16_t> normalCellSize_;
     // Whether the window manager is changing the window's state or size on its own.
     bool foreignChange_ = false;
     QTimer foreignChangeEnd_;
