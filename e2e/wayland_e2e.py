@@ -19,7 +19,9 @@ from weston_session import FULLSCREEN, MAXIMIZE, WaylandGame, WestonSession, way
 from xsession import Timeout, wait_for
 
 PLACE = [" 1500 ", " 1500 "]
-TAB_TO_BOARD = ["Tab"] * 5
+# The board is last in the Tab order: one step back from the first list, or
+# from no focus at all, reaches it.
+TAB_TO_BOARD = ["shift+Tab"]
 # The cursor jumps to the next tile outside the play area, picks it up, jumps
 # to the next empty slot and puts the tile down.
 ONE_MOVE = ["t", "space", "s", "space"]
@@ -43,7 +45,11 @@ def current_save():
 
 
 def saved(what, condition):
-    return wait_for(what, lambda: (lambda lines: lines if lines and condition(lines) else None)(current_save()))
+    try:
+        return wait_for(what, lambda: (lambda lines: lines if lines and condition(lines) else None)(current_save()))
+    except Timeout:
+        lines = current_save()
+        raise Timeout(f"timed out waiting for {what}; the save: " + (" / ".join(lines[5:8] + lines[13:16]) if lines else "none"))
 
 
 def answers(weston, binary):

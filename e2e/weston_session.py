@@ -84,6 +84,14 @@ class WestonSession:
             self.env["WAYLAND_DEBUG"] = "client"
         if self.x:
             self.window = wait_for("weston's window", self._output_window)
+            # The shell's own surfaces take the keyboard when they come up:
+            # the game starts once the desktop's background shows.
+            wait_for("weston's desktop", self._desktop_shows, seconds=20)
+
+    def _desktop_shows(self):
+        pixel = self.x.run(["import", "-window", self.window, "-crop", f"1x1+5+{self.size[1] // 2}", "-depth", "8",
+                            "rgb:-"], text=False).stdout
+        return any(pixel)
 
     def _output_window(self):
         # xdotool's search does not find it (weston names it in UTF-8 only).
