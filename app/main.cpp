@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 
 #include "ui/board/board_widget.h"
 #include "ui/window/first_paint_report.h"
@@ -8,24 +7,43 @@
 #include "desktop/single_instance.h"
 
 int main(int argc, char* argv[]) {
+    flumox::IgnoreSignalsThatWouldEndASave();
     QApplication app(argc, argv);
     // A log-off or shutdown ends the game like its close button, once.
     flumox::SignalRelay relay;
 
     // One game per folder: a second start would open a window whose save,
-    // made last, undoes the first one's.
-    flumox::SingleInstance instance(flumox::InstanceServerName(QDir::currentPath()));
-    if (instance.ClaimFolder() == flumox::SingleInstance::Claim::HandedOver) return 0;
+    // made last, undoes the first one's. The folder is the one started in,
+    // whatever its name is or becomes.
+    flumox::SingleInstance instance(flumox::InstanceServerName(QStringLiteral(".")));
+    switch (instance.ClaimFolder()) {
+        case flumox::SingleInstance::Claim::Ours: break;
+        case flumox::SingleInstance::Claim::HandedOver: return 0;
+        case flumox::SingleInstance::Claim::NotResponding:
+            flumox::TellRunningGameDoesNotRespond(instance.RunningPid());
+            return 1;
+    }
 
     flumox::Form1 window;
     QObject::connect(&relay, &flumox::SignalRelay::Received, &window, [&window] {
         window.EndFromOutside();
         QCoreApplication::exit(0);
     });
-    QObject::connect(&instance, &flumox::SingleInstance::RaiseRequested, &window,
-                     [&window] { flumox::BringToFront(window); });
+    // A question about a failed save comes to the front with its window.
+    QObject::connect(&instance, &flumox::SingleInstance::RaiseRequested, &window, [&window] {
+        flumox::BringToFront(window);
+        if (QWidget* question = QApplication::activeModalWidget()) flumox::BringToFront(*question);
+    });
+    // Once the game ends, a signal changes nothing and a later start waits
+    // for this one to be gone.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, [&instance] {
+        flumox::SignalRelay::IgnoreFromNowOn();
+        instance.StopListening();
+    });
     window.StartUp();
     flumox::ReportFirstPaint(&window.View());
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    flumox::SignalRelay::IgnoreFromNowOn();
+    return status;
 }

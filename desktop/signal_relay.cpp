@@ -15,6 +15,7 @@ constexpr int RelayedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 // [0] is read by the event loop, [1] written by the handler.
 int relayEnds[2] = {-1, -1};
+bool ending = false;
 
 void WriteSignalNumber(int signalNumber) {
     const int savedErrno = errno;
@@ -40,6 +41,7 @@ SignalRelay::SignalRelay(QObject* parent) : QObject(parent) {
         relayEnds[0] = relayEnds[1] = -1;
         return;
     }
+    ending = false;
     notifier_ = new QSocketNotifier(relayEnds[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SignalRelay::Drain);
     SetHandler(&WriteSignalNumber);
@@ -47,16 +49,29 @@ SignalRelay::SignalRelay(QObject* parent) : QObject(parent) {
 
 SignalRelay::~SignalRelay() {
     if (!notifier_) return;
-    SetHandler(SIG_DFL);
+    SetHandler(ending ? SIG_IGN : SIG_DFL);
     delete notifier_;
     ::close(relayEnds[0]);
     ::close(relayEnds[1]);
     relayEnds[0] = relayEnds[1] = -1;
 }
 
+void SignalRelay::IgnoreFromNowOn() {
+    ending = true;
+    SetHandler(SIG_IGN);
+}
+
 void SignalRelay::Drain() {
     unsigned char byte = 0;
-    while (::read(relayEnds[0], &byte, 1) == 1) emit Received(byte);
+    while (::read(relayEnds[0], &byte, 1) == 1) {
+        IgnoreFromNowOn();
+        emit Received(byte);
+    }
+}
+
+void IgnoreSignalsThatWouldEndASave() {
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace flumox

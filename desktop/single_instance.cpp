@@ -2,19 +2,24 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QWidget>
 
 // A plain Unix domain socket and a notifier on the event loop: the toolkit's
@@ -24,12 +29,18 @@
 namespace flumox {
 namespace {
 
-const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
+using Clock = std::chrono::steady_clock;
 
-// A live game accepts at once; a missing or stale name is refused at once.
-// The limit only bounds a game that hangs with its queue full.
-constexpr int ConnectMs = 100;
-constexpr int PendingConnections = 4;
+const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
+const QByteArray RaisedAnswer = QByteArrayLiteral("raised\n");
+
+// How long a second start waits for the running game to answer. A game that
+// lives answers between two events; one that is stopped or hangs never does,
+// and the start must not wait for it forever.
+constexpr auto AnswerWait = std::chrono::milliseconds(3000);
+// How long to wait before asking again a game that is starting or ending.
+constexpr auto AskAgainAfter = std::chrono::milliseconds(20);
+constexpr int PendingConnections = 64;
 constexpr std::size_t ReadChunk = 64;
 
 bool AddressOf(const QByteArray& path, sockaddr_un& address) {
@@ -42,67 +53,149 @@ bool AddressOf(const QByteArray& path, sockaddr_un& address) {
 
 int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
-bool WaitFor(int fd, short events) {
+// The user and process at the other end of a connection.
+bool PeerOf(int fd, ucred& peer) {
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
+}
+
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
     pollfd watched{fd, events, 0};
     int ready;
     do {
-        ready = ::poll(&watched, 1, ConnectMs);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        ready = ::poll(&watched, 1, static_cast<int>(std::max<long long>(0, left.count())));
     } while (ready < 0 && errno == EINTR);
-    return ready == 1 && (watched.revents & events);
+    return ready == 1 && (watched.revents & (events | POLLHUP | POLLERR));
+}
+
+// A folder of this user's that nobody else may write, seen without following
+// a link: one that someone else made, or left open, is not ours to trust.
+bool PrivateFolder(const QByteArray& path, mode_t exactly = 0) {
+    struct stat status {};
+    if (path.isEmpty() || path[0] != '/' || ::lstat(path.constData(), &status) != 0) return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid()) return false;
+    return exactly ? (status.st_mode & 0777) == exactly : (status.st_mode & 0077) == 0;
+}
+
+void Warn(const char* why) {
+    std::fprintf(stderr, "Flumox: another start in this folder will not be noticed (%s)\n", why);
 }
 
 }  // namespace
 
+QString RendezvousFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (PrivateFolder(runtime, 0700)) return QFile::decodeName(runtime);
+    const QByteArray ours = QFile::encodeName(QDir::tempPath()) + "/flumox-" + QByteArray::number(::getuid());
+    if (::mkdir(ours.constData(), 0700) != 0 && errno != EEXIST) return {};
+    return PrivateFolder(ours) ? QFile::decodeName(ours) : QString();
+}
+
 QString InstanceServerName(const QString& folder) {
-    const QFileInfo info(folder);
-    const QString canonical = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
-    const QByteArray key = canonical.toUtf8() + '\0' + QByteArray::number(::getuid());
-    const QString hash =
-        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
-    const QString name = QStringLiteral("flumox-") + hash;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath(name);
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) return {};
+    const QString rendezvous = RendezvousFolder();
+    if (rendezvous.isEmpty()) return {};
+    const QString name = QStringLiteral("flumox-%1-%2")
+                             .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
+                             .arg(static_cast<qulonglong>(status.st_ino), 0, 16);
+    return QDir(rendezvous).filePath(name);
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent), path_(QFile::encodeName(serverName)) {}
 
-SingleInstance::~SingleInstance() { StopListening(); }
+SingleInstance::~SingleInstance() {
+    StopListening();
+    if (lock_ >= 0) ::close(lock_);
+}
 
-bool SingleInstance::AskRunningToRaise() {
-    sockaddr_un address;
-    if (!AddressOf(path_, address)) return false;
-    const int fd = NewSocket();
-    if (fd < 0) return false;
-    bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (!connected && (errno == EAGAIN || errno == EINPROGRESS) && WaitFor(fd, POLLOUT)) {
-        int error = 0;
-        socklen_t length = sizeof error;
-        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+// Held for as long as the game lives, by the process itself: the kernel lets
+// go of it when the process ends, however it ends.
+bool SingleInstance::TakeLock() {
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
+    const QByteArray pid = QByteArray::number(::getpid()) + '\n';
+    // Only for the words of a start that finds the game silent.
+    if (::ftruncate(lock_, 0) == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(lock_, pid.constData(), static_cast<std::size_t>(pid.size()), 0);
     }
-    bool sent = false;
-    if (connected) {
-        const ssize_t written =
-            ::send(fd, RaiseRequest.constData(), static_cast<std::size_t>(RaiseRequest.size()), MSG_NOSIGNAL);
-        sent = written == RaiseRequest.size();
-    }
-    ::close(fd);
-    return sent;
+    return true;
 }
 
 SingleInstance::Claim SingleInstance::ClaimFolder() {
-    if (AskRunningToRaise()) return Claim::HandedOver;
-    Bound bound = Listen();
-    // The name is taken: by a game that started a moment ago, or left behind
-    // by one that was killed, on which nobody answers.
-    if (bound == Bound::InUse) {
-        if (AskRunningToRaise()) return Claim::HandedOver;
-        ::unlink(path_.constData());
-        bound = Listen();
+    if (path_.isEmpty()) {
+        Warn("no folder of this user's alone to meet in");
+        return Claim::Ours;
     }
-    if (bound != Bound::Listening)
-        qWarning("Flumox: another start in this folder will not be noticed (%s)", std::strerror(errno));
-    return Claim::Ours;
+    lock_ = ::open((path_ + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock_ < 0) {
+        Warn(std::strerror(errno));
+        return Claim::Ours;
+    }
+    const Clock::time_point deadline = Clock::now() + AnswerWait;
+    for (;;) {
+        if (TakeLock()) {
+            // No game holds the name: what is left there is a killed game's.
+            ::unlink(path_.constData());
+            if (Listen() != Bound::Listening) Warn(std::strerror(errno));
+            return Claim::Ours;
+        }
+        switch (AskToRaise(deadline)) {
+            case Asked::Raised: return Claim::HandedOver;
+            case Asked::Silent: return Claim::NotResponding;
+            case Asked::Foreign: Warn("the name is held by another user"); return Claim::Ours;
+            case Asked::Gone:  // starting, or ending: ask again
+            case Asked::Busy: break;
+        }
+        if (Clock::now() >= deadline) {
+            if (!runningPid_) {
+                char text[32] = {};
+                if (::pread(lock_, text, sizeof text - 1, 0) > 0) runningPid_ = static_cast<pid_t>(std::atol(text));
+            }
+            return Claim::NotResponding;
+        }
+        std::this_thread::sleep_for(AskAgainAfter);
+    }
+}
+
+SingleInstance::Asked SingleInstance::AskToRaise(Clock::time_point deadline) {
+    sockaddr_un address;
+    if (!AddressOf(path_, address)) return Asked::Gone;
+    const int fd = NewSocket();
+    if (fd < 0) return Asked::Busy;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // Refused or missing: no socket yet, or none any more. A full queue:
+        // the game takes no connections.
+        if (errno == EAGAIN) return Asked::Busy;
+        if (errno != EINPROGRESS) return Asked::Gone;
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (!WaitFor(fd, POLLOUT, deadline) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error)
+            return Asked::Busy;
+    }
+    ucred peer{};
+    if (!PeerOf(fd, peer)) return Asked::Busy;
+    if (peer.uid != ::getuid()) return Asked::Foreign;
+    runningPid_ = peer.pid;
+    if (::send(fd, RaiseRequest.constData(), static_cast<std::size_t>(RaiseRequest.size()), MSG_NOSIGNAL) !=
+        RaiseRequest.size())
+        return Asked::Gone;
+    QByteArray answer;
+    while (WaitFor(fd, POLLIN, deadline)) {
+        char bytes[ReadChunk];
+        const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+        if (got <= 0) return Asked::Gone;  // it closed without an answer: it is ending
+        answer.append(bytes, got);
+        if (answer.contains(RaisedAnswer)) return Asked::Raised;
+    }
+    return Asked::Silent;
 }
 
 SingleInstance::Bound SingleInstance::Listen() {
@@ -123,7 +216,7 @@ SingleInstance::Bound SingleInstance::Listen() {
         if (bound) ::unlink(path_.constData());
         ::close(fd);
         errno = error;
-        return error == EADDRINUSE ? Bound::InUse : Bound::Failed;
+        return Bound::Failed;
     }
     server_ = fd;
     accepting_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
@@ -134,6 +227,11 @@ SingleInstance::Bound SingleInstance::Listen() {
 void SingleInstance::Accept() {
     int client;
     while ((client = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        ucred peer{};
+        if (!PeerOf(client, peer) || peer.uid != ::getuid()) {
+            ::close(client);  // only this user's starts are answered
+            continue;
+        }
         auto notifier = std::make_unique<QSocketNotifier>(client, QSocketNotifier::Read);
         connect(notifier.get(), &QSocketNotifier::activated, this, [this, client] { ReadRequest(client); });
         clients_[client] = std::move(notifier);
@@ -141,12 +239,17 @@ void SingleInstance::Accept() {
     }
 }
 
-// A request is one short line; the other side closes after it.
+// A request is one short line, answered once the window has been raised; the
+// other side closes after the answer.
 void SingleInstance::ReadRequest(int client) {
     char bytes[ReadChunk];
     ssize_t got;
     while ((got = ::recv(client, bytes, sizeof bytes, 0)) > 0) {
-        if (QByteArray::fromRawData(bytes, static_cast<qsizetype>(got)).contains(RaiseRequest)) emit RaiseRequested();
+        if (!QByteArray::fromRawData(bytes, static_cast<qsizetype>(got)).contains(RaiseRequest)) continue;
+        emit RaiseRequested();
+        [[maybe_unused]] const ssize_t sent = ::send(client, RaisedAnswer.constData(),
+                                                     static_cast<std::size_t>(RaisedAnswer.size()),
+                                                     MSG_NOSIGNAL | MSG_DONTWAIT);
     }
     const bool ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     if (!ended) return;
@@ -171,6 +274,18 @@ void SingleInstance::StopListening() {
     ::close(server_);
     ::unlink(path_.constData());
     server_ = -1;
+}
+
+void TellRunningGameDoesNotRespond(pid_t pid) {
+    const QString running = pid > 0 ? QObject::tr("FLUMOX is already running in this folder (process %1)").arg(pid)
+                                    : QObject::tr("FLUMOX is already running in this folder");
+    const QString text = running + QObject::tr(" and does not respond.");
+    std::fprintf(stderr, "Flumox: %s\n", text.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    QMessageBox box(QMessageBox::Warning, QObject::tr("FLUMOX Is Already Running"), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("NotRespondingMessage"));
+    box.exec();
 }
 
 void BringToFront(QWidget& window) {

@@ -128,6 +128,11 @@ def failed_save_asks(session, binary, folder):
 
     game, dialog = start()
     check(game.process.poll() is None, "a close in a read-only folder shows the failed save and waits")
+    second = subprocess.Popen(prefix + [binary], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    session.processes.append(second)
+    check(second.wait(timeout=10) == 0, "a second start while the question is on show is answered (exit code 0)")
+    check(session.window_id(DIALOG) == dialog and game.process.poll() is None, "and the question stays on show")
     make_writable()
     session.xdotool("windowactivate", "--sync", dialog)
     session.xdotool("key", "Return")

@@ -11,6 +11,8 @@ GameSession::GameSession(ChoiceEffects& effects)
 
 SavedPosition GameSession::Restore(std::uint64_t seed, const std::filesystem::path& file) {
     random_.Seed(seed);
+    std::error_code unknown;  // a folder removed before the start: the name stays as given
+    startFolder_ = std::filesystem::current_path(unknown);
     SavedPosition position;
     ApplySavedGame(RestoreGame(file, &found_), game_, choices_, position);
     history_.Clear();
@@ -77,7 +79,7 @@ bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, 
     std::string failure;
     while (!save_(ValuesToSave(), file, found_, &failure)) {
         if (route == CloseRoute::Outside || endedFromOutside_) return false;
-        const SaveFailureChoice choice = question.Ask(std::filesystem::absolute(file), failure);
+        const SaveFailureChoice choice = question.Ask(startFolder_ / file, failure);
         if (endedFromOutside_) continue;
         if (choice == SaveFailureChoice::CloseWithoutSaving) return false;
     }

@@ -50,6 +50,8 @@ public:
     // place (or deals the default game), and starts the history afresh: the
     // restore's deals are no steps, so the first undo never leaves the saved
     // game. Returns the saved window position, for the window to check.
+    // The current folder now is the one a failed save names later, as it
+    // was named now, even when it has been renamed or removed since.
     SavedPosition Restore(std::uint64_t seed, const std::filesystem::path& file = SaveFileName);
     RestoreOutcome Found() const { return found_; }
 
@@ -130,6 +132,7 @@ private:
     Autosave autosave_;
     bool shutDownBegun_ = false;
     bool endedFromOutside_ = false;
+    std::filesystem::path startFolder_;
 };
 
 }  // namespace flumox

@@ -27,12 +27,14 @@ constexpr bool IsUnreadableSave(RestoreOutcome outcome) {
 
 // Reads the saved choices, window position and game, as far as the file can
 // be read; a file that is missing or cannot be opened reads as nothing. Only a
-// regular file is read (symlinks followed), in bounded memory. `found`, when
+// regular file is read (symlinks followed only where MayFollowLink allows), in
+// bounded memory. `found`, when
 // given, says what was there.
 SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found = nullptr);
 
 // Writes the game and replaces only the file's contents (ReplaceFileContents:
-// symlinks followed, permission bits kept and respected, no fresh file left).
+// symlinks followed only where MayFollowLink allows, permission bits kept and
+// respected, no fresh file left).
 // Returns false when it could not be saved, saying why on standard error and,
 // when `failure` is given, there in words fit to show the player; the previous
 // file is then untouched, except where it had to be written in place.

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <streambuf>
 
+#include "store/save_target.h"
+
 namespace flumox {
 
 // Reads a file descriptor through a fixed buffer, closing it at the end.
@@ -46,9 +48,24 @@ const char* KindOf(mode_t mode) {
 }
 
 SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_unique<std::istream>(nullptr)) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    SaveTarget target;
+    std::string failure;
+    if (!ResolveSaveTarget(file, target, failure)) {
+        state_ = SaveSourceState::CannotOpen;
+        failure_ = failure;
+        return;
+    }
+    if (!target.exists) return;  // Missing
+    if (target.refusedLink || !S_ISREG(target.status.st_mode)) {
+        state_ = SaveSourceState::NotRegular;
+        failure_ = target.refusedLink ? RefusedLinkReason(target)
+                                      : std::string("it is ") + KindOf(target.status.st_mode);
+        return;
+    }
+    // Not through a link swapped in since the look, and never blocking.
+    const int fd = ::openat(target.folder.Fd(), target.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        const bool missing = errno == ENOENT;
         state_ = missing ? SaveSourceState::Missing : SaveSourceState::CannotOpen;
         if (!missing) failure_ = std::string("cannot open it: ") + std::strerror(errno);
         return;

@@ -16,12 +16,14 @@ const char* KindOf(mode_t mode);
 // What opening the save file for reading found.
 enum class SaveSourceState {
     Missing,     // no file of that name, or a symlink to nothing
-    NotRegular,  // a directory, FIFO, device or socket: never read, never replaced
+    NotRegular,  // a directory, FIFO, device, socket or a link that may not be
+                 // followed (MayFollowLink): never read, never replaced
     CannotOpen,  // there, but it cannot be opened (e.g. no read permission)
     Opened,      // a regular file, open for reading
 };
 
-// The save file opened for reading, following symlinks. Opening never blocks
+// The save file opened for reading, following symlinks as ResolveSaveTarget
+// does. Opening never blocks
 // (a FIFO without a writer would wait forever), and only a regular file is
 // read at all: a FIFO or /dev/zero would otherwise never end.
 class SaveSource {

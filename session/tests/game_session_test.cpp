@@ -280,5 +280,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The folder started in is removed while the game runs: the question names
+// it as it was, and says that it is gone.
+TEST_F(GameSessionTest, AFailedSaveNamesTheFolderAsAtStartUp) {
+    const fs::path started = fs::current_path();
+    session.Restore(7);
+    fs::remove_all(started);
+    ScriptedQuestion question({GiveUp});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(session.SaveUntilDone(CloseRoute::Player, question));
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(question.asked, 1);
+    EXPECT_EQ(question.files[0], started / SaveFileName);
+    EXPECT_EQ(question.reasons[0], "its folder no longer exists");
+}
+
 }  // namespace
 }  // namespace flumox

@@ -5,14 +5,18 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstring>
 #include <deque>
+#include <future>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +34,15 @@ using namespace flumox;
 using namespace flumox::testing;
 
 namespace {
+
+// Claims the folder from another thread while this one handles the running
+// game's events, as a second start does from a process of its own.
+SingleInstance::Claim ClaimElsewhere(const QString& name) {
+    auto claim = std::async(std::launch::async, [name] { return SingleInstance(name).ClaimFolder(); });
+    while (claim.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return claim.get();
+}
 
 const QString Reason = QStringLiteral("the disk is on fire");
 
@@ -248,15 +261,29 @@ private slots:
         QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
     }
 
+    // The second start waits for the answer, which the running game gives
+    // from its event loop: the second asks from a thread of its own.
     void oneGamePerFolder() {
         QTemporaryDir names;
         const QString name = names.filePath(QStringLiteral("game"));
         SingleInstance running(name);
         QCOMPARE(running.ClaimFolder(), SingleInstance::Claim::Ours);
         QSignalSpy raise(&running, &SingleInstance::RaiseRequested);
+        QCOMPARE(ClaimElsewhere(name), SingleInstance::Claim::HandedOver);
+        QCOMPARE(raise.size(), 1);
+    }
+
+    // A game that does not answer (stopped, busy) is still the game: the
+    // second start gives up without taking its place, and names it.
+    void aSilentGameIsNeverReplaced() {
+        QTemporaryDir names;
+        const QString name = names.filePath(QStringLiteral("game"));
+        SingleInstance running(name);
+        QCOMPARE(running.ClaimFolder(), SingleInstance::Claim::Ours);
         SingleInstance second(name);
-        QCOMPARE(second.ClaimFolder(), SingleInstance::Claim::HandedOver);
-        QTRY_COMPARE(raise.size(), 1);
+        QCOMPARE(second.ClaimFolder(), SingleInstance::Claim::NotResponding);  // no event is handled meanwhile
+        QCOMPARE(second.RunningPid(), ::getpid());
+        QCOMPARE(ClaimElsewhere(name), SingleInstance::Claim::HandedOver);
     }
 
     // A game killed outright leaves its socket behind; nobody answers on it.
@@ -272,8 +299,57 @@ private slots:
         QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
         SingleInstance next(QString::fromLocal8Bit(path));
         QCOMPARE(next.ClaimFolder(), SingleInstance::Claim::Ours);
-        SingleInstance after(QString::fromLocal8Bit(path));
-        QCOMPARE(after.ClaimFolder(), SingleInstance::Claim::HandedOver);
+        QCOMPARE(ClaimElsewhere(QString::fromLocal8Bit(path)), SingleInstance::Claim::HandedOver);
+    }
+
+    // Only a folder of this user's that nobody else may enter holds the
+    // rendezvous; one that is a link, or open to others, is never used.
+    void theRendezvousIsAPrivateFolder_data() {
+        QTest::addColumn<int>("runtimeMode");  // 0: no $XDG_RUNTIME_DIR
+        QTest::addColumn<QString>("inTemp");   // what "flumox-<uid>" is beforehand
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own runtime folder") << 0700 << ""
+                                            << "runtime";
+        QTest::newRow("runtime folder open to others") << 0755 << ""
+                                                       << "temp";
+        QTest::newRow("no runtime folder") << 0 << ""
+                                           << "temp";
+        QTest::newRow("temp name is a link") << 0 << "link"
+                                             << "none";
+        QTest::newRow("temp name open to others") << 0 << "0777"
+                                                  << "none";
+    }
+
+    void theRendezvousIsAPrivateFolder() {
+        QFETCH(int, runtimeMode);
+        QFETCH(QString, inTemp);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString runtime = root.filePath(QStringLiteral("runtime"));
+        const QString temp = root.filePath(QStringLiteral("temp"));
+        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(temp));
+        ::chmod(QFile::encodeName(runtime).constData(), static_cast<mode_t>(runtimeMode));
+        const QString ours = temp + QStringLiteral("/flumox-%1").arg(::getuid());
+        if (inTemp == QLatin1String("link")) QVERIFY(QFile::link(runtime, ours));
+        if (inTemp == QLatin1String("0777")) {
+            QVERIFY(QDir().mkdir(ours));
+            ::chmod(QFile::encodeName(ours).constData(), 0777);
+        }
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        if (runtimeMode) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        else qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        const QString found = RendezvousFolder();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedTemp.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", savedTemp);
+        const QString wanted = expected == QLatin1String("runtime") ? runtime
+                               : expected == QLatin1String("temp")  ? ours
+                                                                    : QString();
+        QCOMPARE(found, wanted);
+        if (expected == QLatin1String("temp"))
+            QCOMPARE(QFileInfo(ours).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
     }
 
     void theNameFollowsTheFolderNotTheWayThere() {
@@ -285,6 +361,9 @@ private slots:
         QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("b/../a"))), a);
         QVERIFY(InstanceServerName(root.filePath(QStringLiteral("b"))) != a);
         QVERIFY(!a.startsWith(root.path()));
+        // A folder renamed while its game runs is still the same game.
+        QVERIFY(QDir(root.path()).rename(QStringLiteral("a"), QStringLiteral("renamed")));
+        QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("renamed"))), a);
     }
 
     void bringingToFrontRestoresAMinimisedWindow() {
