@@ -75,18 +75,21 @@ bool UndoHistory::CancelCarry(GameState& game) {
     return true;
 }
 
+// One key, one step: a tile carried is put back, and that is all the key does.
 std::optional<AreaSizes> UndoHistory::Undo(GameState& game, BoardView& view) {
-    const bool cancelled = CancelCarry(game);
-    if (CanUndo()) RestoreSnapshot(game, steps_[--done_].before);
-    else if (!cancelled) return std::nullopt;
+    if (!CancelCarry(game)) {
+        if (!CanUndo()) return std::nullopt;
+        RestoreSnapshot(game, steps_[--done_].before);
+    }
     view.DrawBoard();
     return AreaSizes{game.AreaWidth, game.AreaHeight};
 }
 
 std::optional<AreaSizes> UndoHistory::Redo(GameState& game, BoardView& view) {
-    const bool cancelled = CancelCarry(game);
-    if (CanRedo()) RestoreSnapshot(game, steps_[done_++].after);
-    else if (!cancelled) return std::nullopt;
+    if (!CancelCarry(game)) {
+        if (!CanRedo()) return std::nullopt;
+        RestoreSnapshot(game, steps_[done_++].after);
+    }
     view.DrawBoard();
     return AreaSizes{game.AreaWidth, game.AreaHeight};
 }

@@ -70,7 +70,7 @@ public:
     void Clear();
 
     // Take back the last step, or do again the last one taken back. A tile
-    // carried at that moment first goes back to its pick cell. Both redraw the
+    // carried at that moment goes back to its pick cell instead. Both redraw the
     // board and return the sizes now in force; nothing when nothing changed.
     std::optional<AreaSizes> Undo(GameState& game, BoardView& view);
     std::optional<AreaSizes> Redo(GameState& game, BoardView& view);

@@ -78,17 +78,9 @@ const HistoryCase kHistoryCases[] = {
      1,
      0},
     {"that step undoes to before the pick", {PressOn(1, 1), ReleaseOn(1, 2), ReleaseOn(3, 3), Undo}, -1, 0, 1},
-    {"undo while carrying puts the tile back, then takes back the last step",
-     {MoveTile(1, 1, 7, 7), PressOn(1, 2), Undo},
-     -1,
-     0,
-     1},
+    {"undo while carrying only puts the tile back", {MoveTile(1, 1, 7, 7), PressOn(1, 2), Undo}, 0, 1, 0},
     {"undo while carrying with no step puts the tile back only", {PressOn(1, 1), Undo}, -1, 0, 0},
-    {"redo while carrying puts the tile back, then does the step again",
-     {MoveTile(1, 1, 7, 7), Undo, PressOn(1, 2), Redo},
-     0,
-     1,
-     0},
+    {"redo while carrying only puts the tile back", {MoveTile(1, 1, 7, 7), Undo, PressOn(1, 2), Redo}, 1, 0, 1},
     {"the release after an undo finds nothing carried", {PressOn(1, 1), Undo, ReleaseOn(3, 3)}, -1, 0, 0},
     {"a new step after an undo clears redo",
      {MoveTile(1, 1, 7, 7), MoveTile(1, 2, 7, 8), Undo, MoveTile(1, 3, 3, 3)},
@@ -110,8 +102,8 @@ const HistoryCase kHistoryCases[] = {
     {"a new game dealt with a tile of the result in hand undoes to the result",
      Then(Finish, {PressOn(7, 7), Deal(2, 2), Undo}), 3, 4, 1},
     {"a move that took the result off undoes to the result", Then(Finish, {MoveTile(7, 7, 3, 3), Undo}), 3, 4, 1},
-    {"undo while carrying a tile of the result brings the result back, then the step before",
-     Then(Finish, {PressOn(7, 7), Undo}), 2, 3, 1},
+    {"undo while carrying a tile of the result only brings the result back", Then(Finish, {PressOn(7, 7), Undo}), 3, 4,
+     0},
     {"a double-click without a result is no step", {MoveTile(1, 1, 7, 7), Restart}, 0, 1, 0},
     {"undo and redo with nothing to do change nothing", {Undo, Redo}, -1, 0, 0},
     {"a carry left in hand stays out of the history", {MoveTile(1, 1, 7, 7), PressOn(1, 2)}, 0, 1, 0, true},
@@ -213,7 +205,9 @@ TEST(HistoryFinish, EndsInAResultThatUndoBringsBack) {
     history.PickUp(game, view, Centre(7), Centre(7));
     ASSERT_EQ(game.Remain, 0);
     history.Undo(game, view);
-    EXPECT_EQ(game.Remain, 1);  // the result came back, and then the last move was taken back
+    EXPECT_EQ(game.Remain, ResultPerfect);  // the carried tile went back, and with it the result
+    history.Undo(game, view);
+    EXPECT_EQ(game.Remain, 1);  // the next undo takes back the last move
     EXPECT_EQ(game.Board[1][4], 12);
 }
 

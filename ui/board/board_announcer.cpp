@@ -1,14 +1,13 @@
 #include "ui/board/board_announcer.h"
 
-#include <QAccessible>
-
+#include "ui/board/announcer.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
 
 namespace flumox {
 
 BoardAnnouncer::BoardAnnouncer(BoardWidget& board, const GameState& game)
-    : QObject(&board), board_(board), game_(game) {}
+    : QObject(&board), board_(board), game_(game), notification_(new Announcer(board.window())) {}
 
 void BoardAnnouncer::Describe() {
     const QString description =
@@ -18,15 +17,10 @@ void BoardAnnouncer::Describe() {
 }
 
 void BoardAnnouncer::Announce(const QString& said) {
+    Describe();
     if (said.isEmpty()) return;
-    const QString description = AnnouncedStatus(said, game_);
-    if (board_.accessibleDescription() != description) {
-        board_.setAccessibleDescription(description);  // posts DescriptionChanged itself
-    } else {
-        QAccessibleEvent changed(&board_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    emit Announced(description);
+    notification_->Say(said);
+    emit Announced(said);
 }
 
 }  // namespace flumox

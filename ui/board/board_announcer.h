@@ -7,11 +7,13 @@
 
 namespace flumox {
 
+class Announcer;
 class BoardWidget;
 
-// Tells screen readers what happens on the board, through the board's
-// accessible description: a reader speaks the focused board's description
-// when it changes.
+// Tells screen readers what happens on the board: each step is spoken as a
+// notification, whatever has the focus (Orca speaks a notification as it
+// shows, once, also the same words twice); the board's description keeps
+// the status for a reader that asks.
 class BoardAnnouncer final : public QObject {
     Q_OBJECT
 
@@ -21,18 +23,17 @@ public:
     // The game as it stands, with how to play; said only when it changed, not
     // on every pointer move.
     void Describe();
-    // What a step did, with the status it left. The same words twice (Space on
-    // the same empty cell) are still an event of their own.
+    // What a step did, spoken once; the description follows the game.
     void Announce(const QString& said);
 
 signals:
-    // A step was told: the description changed, or the same words were
-    // posted again as an event of their own.
-    void Announced(const QString& description);
+    // A step was told to screen readers, in these words.
+    void Announced(const QString& said);
 
 private:
     BoardWidget& board_;
     const GameState& game_;
+    Announcer* notification_;
 };
 
 }  // namespace flumox

@@ -35,20 +35,26 @@ BoardPlay::BoardPlay(BoardWidget& board, GameSession& session)
     connect(&board, &BoardWidget::DoubleClicked, this, [this] {
         if (session_.RestartIfFinished(board_)) announcer_->Announce(NewGameText(session_.Game()));
     });
-    connect(&board, &BoardWidget::CursorMoved, this,
-            [this](int row, int col) { announcer_->Announce(CursorText(session_.Game(), row, col)); });
+    // The cursor's cell is spoken as it takes the focus; the board's own
+    // keys that change nothing (the edge, N, R) are said in words.
+    connect(&board, &BoardWidget::CursorMoved, announcer_, &BoardAnnouncer::Describe);
+    connect(&board, &BoardWidget::Told, announcer_, &BoardAnnouncer::Announce);
 }
 
-void BoardPlay::Undo() { StepThroughHistory(&GameSession::Undo, &UndoText); }
+void BoardPlay::Undo() { StepThroughHistory(&GameSession::Undo, &UndoText, &NothingToUndoText); }
 
-void BoardPlay::Redo() { StepThroughHistory(&GameSession::Redo, &RedoText); }
+void BoardPlay::Redo() { StepThroughHistory(&GameSession::Redo, &RedoText, &NothingToRedoText); }
 
-// The session changes the game undrawn; only what changed is drawn again.
-void BoardPlay::StepThroughHistory(bool (GameSession::*step)(), QString (*said)(const GameState&)) {
+// The session changes the game undrawn; only what changed is drawn again. A
+// tile carried is only put back, and that is what is said.
+void BoardPlay::StepThroughHistory(bool (GameSession::*step)(), StepWords said, QString (*nothing)()) {
     const GameState before = session_.Game();
-    if (!(session_.*step)()) return;
+    if (!(session_.*step)()) {
+        announcer_->Announce(nothing());
+        return;
+    }
     board_.RedrawChanged(before);
-    announcer_->Announce(said(session_.Game()));
+    announcer_->Announce(before.Dragging ? PutBackText(before) : said(before, session_.Game()));
 }
 
 }  // namespace flumox

@@ -25,10 +25,11 @@ public:
     BoardAnnouncer& Announcer() { return *announcer_; }
 
 signals:
-    void Announced(const QString& description);
+    void Announced(const QString& said);
 
 private:
-    void StepThroughHistory(bool (GameSession::*step)(), QString (*said)(const GameState&));
+    using StepWords = QString (*)(const GameState& before, const GameState& after);
+    void StepThroughHistory(bool (GameSession::*step)(), StepWords said, QString (*nothing)());
 
     BoardWidget& board_;
     GameSession& session_;

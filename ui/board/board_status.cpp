@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "game/joins.h"
+
 namespace flumox {
 namespace {
 
@@ -45,18 +47,46 @@ QString RefusalText(const GameState& game, int row, int col) {
 
 // The status in its two parts: the tiles left or the result, and a tile in hand.
 QString CountOrResult(const GameState& game) {
-    if (game.Remain == ResultClear)
-        return QCoreApplication::translate("Board", "CLEAR!! Every pipe fits. Double-click for a new game.");
-    if (IsResult(game.Remain))
-        return QCoreApplication::translate("Board",
-                                           "Perfect!! The tiles lie as they were built. Double-click for a new game.");
-    return game.Remain == 1
-               ? QCoreApplication::translate("Board", "1 tile left outside the play area.")
-               : QCoreApplication::translate("Board", "%1 tiles left outside the play area.").arg(game.Remain);
+    if (IsResult(game.Remain)) return ResultText(game);
+    return TilesLeftText(game);
 }
 
 QString InHand(const GameState& game) {
     return game.Dragging ? QCoreApplication::translate("Board", "One tile in hand.") : QString();
+}
+
+QString PlaceText(const GameState& game, int row, int col) {
+    return IsInsideArea(game, row, col) ? Tr("in the play area") : Tr("outside the play area");
+}
+
+// The sides by name, in the order of the link bits, as a pipe end and as a neighbour.
+constexpr std::array<const char*, 4> SideWords{{
+    QT_TRANSLATE_NOOP("Board", "right"),
+    QT_TRANSLATE_NOOP("Board", "down"),
+    QT_TRANSLATE_NOOP("Board", "left"),
+    QT_TRANSLATE_NOOP("Board", "up"),
+}};
+constexpr std::array<const char*, 4> NeighbourWords{{
+    QT_TRANSLATE_NOOP("Board", "right"),
+    QT_TRANSLATE_NOOP("Board", "below"),
+    QT_TRANSLATE_NOOP("Board", "left"),
+    QT_TRANSLATE_NOOP("Board", "above"),
+}};
+
+constexpr const char* MeetsWords[] = {
+    QT_TRANSLATE_NOOP("Board", "%1 meets a pipe"),
+    QT_TRANSLATE_NOOP("Board", "%1 does not meet: no pipe there"),
+    QT_TRANSLATE_NOOP("Board", "%1 open"),
+    QT_TRANSLATE_NOOP("Board", "%1 does not meet: leads out of the play area"),
+};
+
+// A full play area whose tiles do not all fit, in words; empty otherwise.
+QString NoFitText(const GameState& game) {
+    if (game.Remain != 0 || game.Dragging) return {};
+    const int unmet = UnmetJoins(game);
+    if (unmet == 0) return {};
+    return unmet == 1 ? Tr("Every tile is in, but 1 join does not meet.")
+                      : Tr("Every tile is in, but %1 joins do not meet.").arg(unmet);
 }
 
 }  // namespace
@@ -80,16 +110,61 @@ QString CarriedText(const GameState& game) {
 
 QString TilesLeftText(const GameState& game) {
     if (IsResult(game.Remain)) return {};
+    if (const QString noFit = NoFitText(game); !noFit.isEmpty()) return noFit;
     return game.Remain == 1 ? Tr("1 tile left outside the play area.")
                             : Tr("%1 tiles left outside the play area.").arg(game.Remain);
 }
 
-QString CursorText(const GameState& game, int row, int col) {
-    return Joined({CellText(game, row, col) + QLatin1Char('.'), CarriedText(game), TilesLeftText(game)});
+QString CellReport(const GameState& game, int row, int col) {
+    if (!IsOnBoard(row, col)) return Tr("off the board");
+    return Joined({Tr("%1, %2.").arg(CellText(game, row, col), PlaceText(game, row, col)), FitText(game, row, col)});
+}
+
+QString FitText(const GameState& game, int row, int col) {
+    if (!game.Dragging || !IsOnBoard(row, col) || !IsInsideArea(game, row, col) || game.Board[row][col] != CellSlot)
+        return {};
+    const CellCode links = LinksOf(game.HeldTile);
+    QStringList ends;
+    for (std::size_t side = 0; side < Sides.size(); ++side) {
+        if (!(links & Sides[side])) continue;
+        const auto meets = static_cast<std::size_t>(EndAt(game, row, col, Sides[side]));
+        ends << Tr(MeetsWords[meets]).arg(Tr(SideWords[side]));
+    }
+    // A pipe end of a placed neighbour that the carried tile would leave open.
+    for (std::size_t side = 0; side < Sides.size(); ++side) {
+        if ((links & Sides[side]) || EndAt(game, row, col, Sides[side]) != EndMeets::Pipe) continue;
+        ends << Tr("a pipe from %1 is not met").arg(Tr(NeighbourWords[side]));
+    }
+    if (ends.isEmpty()) return Tr("The carried tile has no pipes.");
+    return Tr("The carried tile here: %1.").arg(ends.join(QStringLiteral(", ")));
+}
+
+QString NeighboursText(const GameState& game, int row, int col) {
+    QStringList around;
+    for (std::size_t side : {std::size_t{3}, std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        const int nextRow = RowBeyond(row, Sides[side]);
+        const int nextCol = ColBeyond(col, Sides[side]);
+        const QString what = IsOnBoard(nextRow, nextCol) ? CellCodeText(game.Board[nextRow][nextCol])
+                                                         : Tr("off the board");
+        around << Tr("%1, %2").arg(Tr(NeighbourWords[side]), what);
+    }
+    return Tr("Around %1: %2.").arg(CellName(row, col), around.join(QStringLiteral("; ")));
+}
+
+QString StatusReport(const GameState& game, int row, int col) {
+    return Joined({CountOrResult(game), CarriedText(game), Tr("Cursor on %1").arg(CellReport(game, row, col))});
+}
+
+QString EdgeText(const GameState& game, int row, int col) {
+    return Joined({Tr("Edge of the board."), CellReport(game, row, col)});
+}
+
+QString NothingToFindText(bool tiles) {
+    return tiles ? Tr("No tile left outside the play area.") : Tr("No empty slot in the play area.");
 }
 
 QString PressText(const GameState& before, const GameState& after, int row, int col) {
-    if (before.Dragging || !after.Dragging) return CellText(after, row, col) + QLatin1Char('.');
+    if (before.Dragging || !after.Dragging) return Tr("Nothing to pick up: %1.").arg(CellText(after, row, col));
     const QString resultOff = IsResult(before.Remain) ? Tr("Result taken off.") : QString();
     return Joined({resultOff, Tr("Picked up %1 from %2.").arg(CellCodeText(after.HeldTile), CellName(row, col)),
                    TilesLeftText(after)});
@@ -103,8 +178,9 @@ QString ReleaseText(const GameState& before, const GameState& after, int row, in
 }
 
 QString ResultText(const GameState& game) {
-    if (game.Remain == ResultClear) return Tr("CLEAR!! Every pipe fits. Press Enter for a new game.");
-    if (IsResult(game.Remain)) return Tr("Perfect!! The tiles lie as they were built. Press Enter for a new game.");
+    if (game.Remain == ResultClear) return Tr("CLEAR!! Every pipe fits. Press Enter or double-click for a new game.");
+    if (IsResult(game.Remain))
+        return Tr("Perfect!! The tiles lie as they were built. Press Enter or double-click for a new game.");
     return {};
 }
 
@@ -112,15 +188,42 @@ QString NewGameText(const GameState& game) {
     return Joined({Tr("New game: play area %1 by %2.").arg(game.AreaWidth).arg(game.AreaHeight), TilesLeftText(game)});
 }
 
-QString UndoText(const GameState& game) { return Joined({Tr("Undone."), ResultText(game), TilesLeftText(game)}); }
+namespace {
 
-QString RedoText(const GameState& game) { return Joined({Tr("Redone."), ResultText(game), TilesLeftText(game)}); }
-
-QString AnnouncedStatus(const QString& said, const GameState& game) {
-    const QString told = IsResult(game.Remain) ? ResultText(game) : TilesLeftText(game);
-    const bool countSaid = said.contains(told);
-    const bool handSaid = !game.Dragging || said.contains(CarriedText(game));
-    return Joined({said, countSaid ? QString() : CountOrResult(game), handSaid ? QString() : InHand(game)});
+// What one step of the history changed, in words: a new game, or the tile
+// that left one cell for another.
+QString StepText(const GameState& from, const GameState& to) {
+    if (from.AreaWidth != to.AreaWidth || from.AreaHeight != to.AreaHeight || from.Answer != to.Answer)
+        return Tr("a game with play area %1 by %2.").arg(to.AreaWidth).arg(to.AreaHeight);
+    int leftRow = -1, leftCol = -1, cameRow = -1, cameCol = -1;
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            if (from.Board[row][col] == to.Board[row][col]) continue;
+            if (IsTile(from.Board[row][col])) leftRow = row, leftCol = col;
+            if (IsTile(to.Board[row][col])) cameRow = row, cameCol = col;
+        }
+    }
+    if (leftRow < 0 || cameRow < 0) return {};
+    return Tr("%1 moved from %2 to %3.")
+        .arg(CellCodeText(to.Board[cameRow][cameCol]), CellName(leftRow, leftCol), CellName(cameRow, cameCol));
 }
+
+}  // namespace
+
+QString UndoText(const GameState& before, const GameState& after) {
+    return Joined({Tr("Undone:"), StepText(before, after), ResultText(after), TilesLeftText(after)});
+}
+
+QString RedoText(const GameState& before, const GameState& after) {
+    return Joined({Tr("Redone:"), StepText(before, after), ResultText(after), TilesLeftText(after)});
+}
+
+QString PutBackText(const GameState& before) {
+    return Tr("Put back %1 on %2.").arg(CellCodeText(before.HeldTile), CellName(before.PickRow, before.PickCol));
+}
+
+QString NothingToUndoText() { return Tr("Nothing to undo."); }
+
+QString NothingToRedoText() { return Tr("Nothing to redo."); }
 
 }  // namespace flumox

@@ -19,14 +19,32 @@ QString CellCodeText(CellCode code);
 // "row 3, column 5: tile with pipes right and down".
 QString CellText(const GameState& game, int row, int col);
 
+// A cell for a screen reader's cursor: "row 7, column 8: empty slot, in the
+// play area." and, while a tile is carried, what its pipe ends would meet there.
+QString CellReport(const GameState& game, int row, int col);
+
+// The carried tile's pipe ends against the tiles around an empty slot of the
+// play area: "Here right meets a pipe, down meets no pipe, ..."; empty when
+// nothing is carried or the cell is no empty slot of the play area.
+QString FitText(const GameState& game, int row, int col);
+
+// The four cells around one: "Around row 7, column 8: above, empty; right, ..."
+QString NeighboursText(const GameState& game, int row, int col);
+
+// The status again: the result or the tiles left, the tile carried, the cursor's cell.
+QString StatusReport(const GameState& game, int row, int col);
+
+// A cursor key at the edge of the board: "Edge of the board." and the cell.
+QString EdgeText(const GameState& game, int row, int col);
+
+// T or S with nothing to jump to.
+QString NothingToFindText(bool tiles);
+
 // "Carrying tile with pipe up." while a tile is carried; empty otherwise.
 QString CarriedText(const GameState& game);
 
 // "9 tiles left outside the play area." (the count of tiles to place).
 QString TilesLeftText(const GameState& game);
-
-// The cursor came to a cell: the cell, the tile carried, the tiles left.
-QString CursorText(const GameState& game, int row, int col);
 
 // What a press did, from the game before and after it, on the cell pressed:
 // "Picked up ..." (with "Result taken off." first when it was), or the cell
@@ -44,13 +62,14 @@ QString ResultText(const GameState& game);
 // "New game: play area 3 by 3. 9 tiles left outside the play area."
 QString NewGameText(const GameState& game);
 
-// After an undo or a redo: what is on the board now.
-QString UndoText(const GameState& game);
-QString RedoText(const GameState& game);
-
-// The board's description after an announcement: what was said, then what of
-// the board's status it left unsaid (the tiles left or the result, a tile in
-// hand), so that the description always tells how the game stands.
-QString AnnouncedStatus(const QString& said, const GameState& game);
+// After an undo or a redo, from the game before and after it: what moved
+// where (or the new game taken back or dealt again), then the status.
+QString UndoText(const GameState& before, const GameState& after);
+QString RedoText(const GameState& before, const GameState& after);
+// Ctrl+Z while a tile is carried: it went back where it was picked up.
+QString PutBackText(const GameState& before);
+// Nothing to take back or to do again.
+QString NothingToUndoText();
+QString NothingToRedoText();
 
 }  // namespace flumox

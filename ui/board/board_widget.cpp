@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "ui/board/announcer.h"
 #include "ui/board/art_loading.h"
+#include "ui/board/board_accessible.h"
+#include "ui/board/board_status.h"
 #include "ui/board/tile_style.h"
 
 namespace flumox {
@@ -36,9 +40,31 @@ constexpr JumpKey JumpKeys[] = {
     {Qt::Key_S, &NextEmptySlot},
 };
 
-// The cursor's frame at CellSize 20: one black pixel outside two white ones,
-// so that it stands out on every tile style, light or dark; it grows with the cell.
-constexpr int FrameBlack = 1;
+// Keys that only tell: N the cursor cell's neighbours, R the game's status.
+struct TellingKey {
+    int key;
+    QString (*text)(const GameState&, int row, int col);
+};
+
+constexpr TellingKey TellingKeys[] = {
+    {Qt::Key_N, &NeighboursText},
+    {Qt::Key_R, &StatusReport},
+};
+
+// The toolkit asks every installed factory for each object; once is enough.
+void InstallAccessibleFactories() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&BoardAccessibleFactory);
+        QAccessible::installFactory(&AnnouncerAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// The cursor's frame at CellSize 20: two black pixels outside two white ones,
+// so that on every tile style, light or dark, a band of at least two pixels
+// differs from the tile by 3:1 or more; it grows with the cell.
+constexpr int FrameBlack = 2;
 constexpr int FrameWhite = 2;
 constexpr int FrameCellSize = 20;
 
@@ -55,6 +81,7 @@ constexpr qreal FirstMessagePoints = 20.25;
 
 BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QWidget* parent)
     : QFrame(parent), game_(game), picture_(game) {
+    InstallAccessibleFactories();
     setObjectName(QStringLiteral("Pict"));
     setAccessibleName(tr("Board"));
     picture_.SetSheet(LoadTileSheet());
@@ -151,10 +178,12 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
              FrameWhite * unit, Qt::white);
 }
 
-QRect BoardWidget::CursorRect() const {
+QRect BoardWidget::CellRect(int row, int col) const {
     const int size = game_.CellSize;
-    return QRect(contentsRect().left() + cursor_.col * size, contentsRect().top() + cursor_.row * size, size, size);
+    return QRect(contentsRect().left() + col * size, contentsRect().top() + row * size, size, size);
 }
+
+QRect BoardWidget::CursorRect() const { return CellRect(cursor_.row, cursor_.col); }
 
 QPointF BoardWidget::CursorCentre() const {
     return QPointF(CellCentrePixel(cursor_.col, game_.CellSize), CellCentrePixel(cursor_.row, game_.CellSize));
@@ -169,6 +198,25 @@ void BoardWidget::SetCursor(CursorCell cell) {
     // Where the pointer would draw a carried tile, the cursor does too.
     emit Moved(CursorCentre());
     emit CursorMoved(cursor_.row, cursor_.col);
+    FocusCursorCell();
+}
+
+// A reader speaks the cell that gets the focus: its name says where it is
+// and what lies there, and what a carried tile would meet there.
+void BoardWidget::FocusCursorCell() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(cursor_.row * BoardSize + cursor_.col);
+    QAccessible::updateAccessibility(&focused);
+}
+
+bool BoardWidget::TellKey(int key) {
+    for (const TellingKey& entry : TellingKeys) {
+        if (key != entry.key) continue;
+        emit Told(entry.text(game_, cursor_.row, cursor_.col));
+        return true;
+    }
+    return false;
 }
 
 void BoardWidget::PressOrRelease() {
@@ -193,14 +241,18 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     }
     for (const CursorKey& entry : CursorKeys) {
         if (event->key() != entry.key) continue;
-        SetCursor(MoveCursor(cursor_, entry.move));
+        const CursorCell next = MoveCursor(cursor_, entry.move);
+        if (next.row == cursor_.row && next.col == cursor_.col) emit Told(EdgeText(game_, cursor_.row, cursor_.col));
+        else SetCursor(next);
         return;
     }
     for (const JumpKey& entry : JumpKeys) {
         if (event->key() != entry.key) continue;
         if (const std::optional<CursorCell> next = entry.next(game_, cursor_)) SetCursor(*next);
+        else emit Told(NothingToFindText(entry.key == Qt::Key_T));
         return;
     }
+    if (TellKey(event->key())) return;
     if (event->key() == Qt::Key_Space) {
         // A held key repeats; one keystroke is one press or one release.
         if (!event->isAutoRepeat()) PressOrRelease();
@@ -212,6 +264,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
 void BoardWidget::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     ShowCursorCell();
+    // After the toolkit has told readers that the board has the focus, which
+    // it does once this event is handled.
+    QMetaObject::invokeMethod(this, &BoardWidget::FocusCursorCell, Qt::QueuedConnection);
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* event) {

@@ -14,6 +14,9 @@ namespace flumox {
 // as real numbers. Any button counts; while one is held the moves and the
 // release keep coming, also from outside the view.
 //
+// For screen readers it is a table of cells whose focused cell is the
+// cursor's; N reads the cursor cell's neighbours and R the game's status.
+//
 // The keyboard reaches it by Tab only, so that a click leaves Enter meaning
 // START. While it has the focus a framed cursor cell stands in for the
 // pointer: the arrows, Home and End move it, T and S jump to the next tile
@@ -42,6 +45,9 @@ public:
     CursorCell Cursor() const { return cursor_; }
     void SetCursor(CursorCell cell);
     const BoardPicture& Picture() const { return picture_; }
+    const GameState& Game() const { return game_; }
+    // A cell's place in the view, in logical pixels.
+    QRect CellRect(int row, int col) const;
 
 signals:
     void Pressed(QPointF position);
@@ -50,6 +56,9 @@ signals:
     void DoubleClicked();
     // The keyboard cursor came to a cell (after the Moved for its centre).
     void CursorMoved(int row, int col);
+    // Words for a screen reader about a key that changed nothing on the
+    // board: the edge, nothing to jump to, the neighbours, the status.
+    void Told(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,7 +77,9 @@ private:
     QPointF CursorCentre() const;
     QRect CursorRect() const;
     void ShowCursorCell();
+    void FocusCursorCell();
     void PressOrRelease();
+    bool TellKey(int key);
 
     const GameState& game_;
     BoardPicture picture_;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -10,6 +11,8 @@
 
 #include "ui/panel/caption_fit.h"
 #include "ui/panel/drop_down_list.h"
+#include "ui/panel/focus_ring.h"
+#include "ui/panel/panel_accessible.h"
 #include "ui/board/tile_style.h"
 #include "ui/window/twips.h"
 
@@ -70,6 +73,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 }  // namespace
 
 ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
+    static const bool accessibleFactory = (QAccessible::installFactory(&PanelAccessibleFactory), true);
+    (void)accessibleFactory;
     QFont labelFont(labelFamily);
     labelFont.setPointSizeF(LabelPoints);
     labelFont.setBold(true);
@@ -92,6 +97,9 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     QWidget::setTabOrder(CmWidth, CmHeight);
     QWidget::setTabOrder(CmHeight, CbStart);
     QWidget::setTabOrder(CbStart, CbEnd);
+    // The style list has the focus from the start, ringed from the first paint.
+    CmType->setFocus(Qt::OtherFocusReason);
+    Ring = new FocusRing(window, {CmType, CmWidth, CmHeight, CbStart, CbEnd});
 
     places_ = {
         {FrMenu, FrMenuPlace},     {Label1, Label1Place},   {CmType, CmTypePlace},
@@ -111,6 +119,7 @@ void ControlPanel::Place(std::int16_t twipsX, std::int16_t twipsY) {
         if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, width);
         control->setGeometry(left, top, width, height);
     }
+    Ring->Follow();
 }
 
 // The boxes were measured for one font; another one may draw the caption
@@ -133,8 +142,8 @@ QComboBox* ControlPanel::ListFor(ChoiceList list) const {
 }
 
 // Names and descriptions for screen readers: the lists' short entries ("A",
-// "3") say nothing on their own. On Linux a list's name is its entry and its
-// label names it, so the description starts with its purpose as well.
+// "3") say nothing on their own, so a list is named by its label and its
+// entry is its value; each style's entry describes the look.
 void ControlPanel::DescribeControls() {
     struct Description {
         QWidget* control;
@@ -142,9 +151,9 @@ void ControlPanel::DescribeControls() {
         const char* description;
     };
     const Description descriptions[] = {
-        {CmType, "Tile style", "Tile style: the look of the tiles, A to J."},
-        {CmWidth, "Play area width", "Play area width in cells, 2 to 8. A change deals a new game."},
-        {CmHeight, "Play area height", "Play area height in cells, 2 to 8. A change deals a new game."},
+        {CmType, "Type", "Tile style: the look of the tiles, A to J."},
+        {CmWidth, "Width", "Play area width in cells, 2 to 8. A change deals a new game."},
+        {CmHeight, "Height", "Play area height in cells, 2 to 8. A change deals a new game."},
         {CbStart, "Start", "Deals a new game."},
         {CbEnd, "End", "Saves the game and closes the window."},
     };
@@ -152,8 +161,10 @@ void ControlPanel::DescribeControls() {
         d.control->setAccessibleName(Tr(d.name));
         d.control->setAccessibleDescription(Tr(d.description));
     }
-    for (int style = 0; style < CmType->count(); ++style)
+    for (int style = 0; style < CmType->count(); ++style) {
         CmType->setItemData(style, Tr(StyleLooks[style]), Qt::ToolTipRole);
+        CmType->setItemData(style, Tr(StyleLooks[style]), Qt::AccessibleDescriptionRole);
+    }
     CmType->setToolTip(Tr("The look of the tiles"));
     CmWidth->setToolTip(Tr("Width of the play area; a change deals a new game"));
     CmHeight->setToolTip(Tr("Height of the play area; a change deals a new game"));

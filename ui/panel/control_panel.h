@@ -16,6 +16,8 @@ class QWidget;
 
 namespace flumox {
 
+class FocusRing;
+
 // A control's place in its parent, in twips.
 struct TwipsRect {
     std::int32_t left, top, width, height;
@@ -44,6 +46,7 @@ public:
     QComboBox* CmHeight = nullptr;
     QPushButton* CbStart = nullptr;
     QPushButton* CbEnd = nullptr;
+    FocusRing* Ring = nullptr;
 
 private:
     void DescribeControls();

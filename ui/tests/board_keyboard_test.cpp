@@ -77,6 +77,7 @@ private slots:
         auto window = StartWindow();
         TabToBoard(*window);
         QSignalSpy moved(&window->View(), &BoardWidget::CursorMoved);
+        QSignalSpy told(&window->View(), &BoardWidget::Told);
         Key(*window, Qt::Key_Up, 3);
         Key(*window, Qt::Key_Left, 3);
         QCOMPARE(window->View().Cursor(), (CursorCell{0, 0}));
@@ -86,8 +87,11 @@ private slots:
         Key(*window, Qt::Key_Right);
         Key(*window, Qt::Key_Home);
         QCOMPARE(window->View().Cursor(), (CursorCell{15, 0}));
-        QCOMPARE(moved.size(), 3 + 3 + 20 + 1 + 1 + 1);
+        // A key at the edge moves nothing and says so instead.
+        QCOMPARE(moved.size(), 15 + 1 + 1);
         QCOMPARE(moved.last(), (QVariantList{15, 0}));
+        QCOMPARE(told.size(), 3 + 3 + 5 + 1);
+        QVERIFY(told.last().first().toString().startsWith("Edge of the board."));
         QVERIFY2(window->View().hasFocus(), "an arrow took the focus away");
     }
 
@@ -163,7 +167,8 @@ private slots:
     }
 
     // Without the focus the board is drawn exactly as before; with it, only
-    // the cursor's cell changes, to a black edge round a white frame.
+    // the cursor's cell changes, to a black edge round a white frame, each
+    // two pixels wide.
     void theFrameIsDrawnOnlyWithTheFocus() {
         auto window = StartWindow();
         const QImage unfocused = ShownBoard(*window);
@@ -176,8 +181,10 @@ private slots:
         const qreal ratio = focused.devicePixelRatio();
         const QRect cell(qRound(3 * size * ratio), qRound(2 * size * ratio), qRound(size * ratio),
                          qRound(size * ratio));
-        QCOMPARE(focused.pixel(cell.topLeft()), qRgb(0, 0, 0));
-        QCOMPARE(focused.pixel(cell.topLeft() + QPoint(qCeil(ratio), qCeil(ratio))), qRgb(255, 255, 255));
+        const int pixel = qCeil(ratio);
+        for (int inset : {0, 1}) QCOMPARE(focused.pixel(cell.topLeft() + inset * QPoint(pixel, pixel)), qRgb(0, 0, 0));
+        for (int inset : {2, 3})
+            QCOMPARE(focused.pixel(cell.topLeft() + inset * QPoint(pixel, pixel)), qRgb(255, 255, 255));
         QCOMPARE(focused.pixel(cell.center()), unfocused.pixel(cell.center()));
         for (int y = 0; y < focused.height(); y += 3)
             for (int x = 0; x < focused.width(); x += 3)

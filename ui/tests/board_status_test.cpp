@@ -54,16 +54,70 @@ GameState Game() {
     return game;
 }
 
-TEST(BoardStatus, CursorNamesTheCellCountedFromOne) {
+TEST(BoardStatus, CellReportCountsFromOneAndTellsThePlayArea) {
     GameState game = Game();
-    EXPECT_EQ(S(CursorText(game, 2, 4)),
-              "row 3, column 5: tile with pipes right and down. 2 tiles left outside the play area.");
-    EXPECT_EQ(S(CursorText(game, 7, 8)), "row 8, column 9: empty slot. 2 tiles left outside the play area.");
+    EXPECT_EQ(S(CellReport(game, 2, 4)), "row 3, column 5: tile with pipes right and down, outside the play area.");
+    EXPECT_EQ(S(CellReport(game, 7, 8)), "row 8, column 9: empty slot, in the play area.");
     game.Dragging = true;
     game.HeldTile = LinkUp;
-    game.Remain = 1;
-    EXPECT_EQ(S(CursorText(game, 0, 0)),
-              "row 1, column 1: empty. Carrying tile with pipe up. 1 tile left outside the play area.");
+    EXPECT_EQ(S(CellReport(game, 0, 0)), "row 1, column 1: empty, outside the play area.") << "no slot, no fit";
+    EXPECT_EQ(S(CellReport(game, 7, 7)),
+              "row 8, column 8: empty slot, in the play area. The carried tile here: up does not meet: leads out "
+              "of the play area.");
+}
+
+// The carried tile against what lies around an empty slot (row 8, column 8,
+// with row 8, column 9 to its right).
+TEST(BoardStatus, FitTellsWhatEachPipeEndWouldMeet) {
+    struct Case {
+        CellCode carried;
+        CellCode right;
+        const char* words;
+    };
+    const Case cases[] = {
+        {LinkRight | LinkDown, LinkLeft | LinkDown, "The carried tile here: right meets a pipe, down open."},
+        {LinkRight | LinkDown, LinkDown, "The carried tile here: right does not meet: no pipe there, down open."},
+        {LinkDown, LinkLeft, "The carried tile here: down open, a pipe from right is not met."},
+        {0, CellSlot, "The carried tile has no pipes."},
+    };
+    for (const Case& c : cases) {
+        GameState game = Game();
+        game.Dragging = true;
+        game.HeldTile = c.carried;
+        game.Board[7][8] = c.right;
+        EXPECT_EQ(S(FitText(game, 7, 7)), c.words) << int(c.carried) << " beside " << int(c.right);
+    }
+    GameState idle = Game();
+    EXPECT_EQ(S(FitText(idle, 7, 7)), "") << "nothing carried";
+}
+
+TEST(BoardStatus, NeighboursStatusEdgeAndNothingToFind) {
+    GameState game = Game();
+    EXPECT_EQ(
+        S(NeighboursText(game, 3, 4)),
+        "Around row 4, column 5: above, tile with pipes right and down; right, empty; below, empty; left, empty.");
+    EXPECT_EQ(S(NeighboursText(game, 0, 15)),
+              "Around row 1, column 16: above, off the board; right, off the board; below, empty; left, empty.");
+    EXPECT_EQ(S(StatusReport(game, 7, 7)),
+              "2 tiles left outside the play area. Cursor on row 8, column 8: empty slot, in the play area.");
+    EXPECT_EQ(S(EdgeText(game, 0, 0)), "Edge of the board. row 1, column 1: empty, outside the play area.");
+    EXPECT_EQ(S(NothingToFindText(true)), "No tile left outside the play area.");
+    EXPECT_EQ(S(NothingToFindText(false)), "No empty slot in the play area.");
+}
+
+// Every tile in, but the pipes do not fit: the count of joins that do not meet.
+TEST(BoardStatus, AFullAreaThatDoesNotFitSaysHowFar) {
+    GameState game = Game();
+    game.Board[2][4] = game.Board[3][4] = CellBlank;
+    game.Board[7][7] = LinkRight;
+    game.Board[7][8] = LinkLeft;
+    game.Board[8][7] = LinkUp;
+    game.Board[8][8] = LinkUp;
+    game.Remain = 0;
+    EXPECT_EQ(S(TilesLeftText(game)), "Every tile is in, but 2 joins do not meet.");
+    game.Board[8][7] = LinkRight;
+    game.Board[8][8] = LinkLeft;
+    EXPECT_EQ(S(TilesLeftText(game)), "0 tiles left outside the play area.") << "all joins meet: no such words";
 }
 
 TEST(BoardStatus, PickDropAndRefusal) {
@@ -75,7 +129,7 @@ TEST(BoardStatus, PickDropAndRefusal) {
     carrying.Remain = 1;
     EXPECT_EQ(S(PressText(before, carrying, 2, 4)),
               "Picked up tile with pipes right and down from row 3, column 5. 1 tile left outside the play area.");
-    EXPECT_EQ(S(PressText(before, before, 0, 0)), "row 1, column 1: empty.");
+    EXPECT_EQ(S(PressText(before, before, 0, 0)), "Nothing to pick up: row 1, column 1: empty.");
 
     EXPECT_EQ(S(ReleaseText(carrying, carrying, 3, 4)),
               "Cannot drop here: tile with pipe up lies on row 4, column 5. Carrying tile with pipes right and down.");
@@ -93,9 +147,10 @@ TEST(BoardStatus, PickDropAndRefusal) {
 TEST(BoardStatus, ResultsAndTheirTakingOff) {
     GameState finished = Game();
     finished.Remain = ResultPerfect;
-    EXPECT_EQ(S(ResultText(finished)), "Perfect!! The tiles lie as they were built. Press Enter for a new game.");
+    EXPECT_EQ(S(ResultText(finished)),
+              "Perfect!! The tiles lie as they were built. Press Enter or double-click for a new game.");
     finished.Remain = ResultClear;
-    EXPECT_EQ(S(ResultText(finished)), "CLEAR!! Every pipe fits. Press Enter for a new game.");
+    EXPECT_EQ(S(ResultText(finished)), "CLEAR!! Every pipe fits. Press Enter or double-click for a new game.");
     EXPECT_EQ(S(TilesLeftText(finished)), "");
 
     GameState carrying = finished;
@@ -111,36 +166,34 @@ TEST(BoardStatus, ResultsAndTheirTakingOff) {
     won.Remain = ResultPerfect;
     EXPECT_EQ(S(ReleaseText(carrying, won, 7, 7)),
               "Put down tile without pipes on row 8, column 8. Perfect!! The tiles lie as they were built. Press "
-              "Enter for a new game.");
-    EXPECT_EQ(S(UndoText(won)), "Undone. Perfect!! The tiles lie as they were built. Press Enter for a new game.");
+              "Enter or double-click for a new game.");
 }
 
-TEST(BoardStatus, NewGameAndUndo) {
+TEST(BoardStatus, NewGameUndoAndRedoSayWhatMoved) {
     GameState game = Game();
     game.AreaWidth = 3;
     EXPECT_EQ(S(NewGameText(game)), "New game: play area 3 by 2. 2 tiles left outside the play area.");
-    EXPECT_EQ(S(RedoText(game)), "Redone. 2 tiles left outside the play area.");
-}
 
-// The description after a step says the step first and then only what of the
-// board's status it left out.
-TEST(BoardStatus, AnnouncedStatusAddsOnlyWhatWasNotSaid) {
-    GameState game = Game();
-    EXPECT_EQ(S(AnnouncedStatus("row 1, column 1: empty.", game)),
-              "row 1, column 1: empty. 2 tiles left outside the play area.");
-    EXPECT_EQ(S(AnnouncedStatus(CursorText(game, 0, 0), game)), S(CursorText(game, 0, 0)));
+    GameState before = Game();
+    GameState after = before;
+    after.Board[2][4] = CellBlank;
+    after.Board[7][7] = LinkRight | LinkDown;
+    after.Remain = 1;
+    EXPECT_EQ(S(RedoText(before, after)),
+              "Redone: tile with pipes right and down moved from row 3, column 5 to row 8, column 8. 1 tile left "
+              "outside the play area.");
+    EXPECT_EQ(S(UndoText(after, before)),
+              "Undone: tile with pipes right and down moved from row 8, column 8 to row 3, column 5. 2 tiles left "
+              "outside the play area.");
+    EXPECT_EQ(S(UndoText(game, before)), "Undone: a game with play area 2 by 2. 2 tiles left outside the play area.");
 
-    game.Dragging = true;
-    game.HeldTile = LinkUp;
-    game.Remain = 1;
-    EXPECT_EQ(S(AnnouncedStatus("Picked up tile with pipe up. 1 tile left outside the play area.", game)),
-              "Picked up tile with pipe up. 1 tile left outside the play area. One tile in hand.");
-    EXPECT_EQ(S(AnnouncedStatus(CursorText(game, 0, 0), game)), S(CursorText(game, 0, 0)));
-
-    game.Dragging = false;
-    game.Remain = ResultClear;
-    EXPECT_EQ(S(AnnouncedStatus("Put down. " + ResultText(game), game)), "Put down. " + S(ResultText(game)));
-    EXPECT_EQ(S(AnnouncedStatus("Redone.", game)), "Redone. CLEAR!! Every pipe fits. Double-click for a new game.");
+    GameState carrying = after;
+    carrying.Dragging = true;
+    carrying.HeldTile = LinkUp;
+    carrying.PickRow = 3;
+    carrying.PickCol = 4;
+    EXPECT_EQ(S(PutBackText(carrying)), "Put back tile with pipe up on row 4, column 5.");
+    EXPECT_EQ(S(NothingToUndoText()), "Nothing to undo.");
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include "ui/board/board_widget.h"
@@ -171,7 +173,15 @@ private slots:
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QVERIFY(!help->isModal());
-        QVERIFY(help->findChild<QLabel*>(QStringLiteral("HelpText"))->text().contains(QStringLiteral("Ctrl+Z")));
+        auto* text = help->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+        // The text has the keyboard, and its keys scroll it.
+        QCOMPARE(help->focusWidget(), text);
+        help->resize(help->width(), 160);
+        QApplication::processEvents();
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        QTest::keyClick(text, Qt::Key_PageDown);
+        QVERIFY(text->verticalScrollBar()->value() > 0);
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(window->isVisible());

@@ -2,14 +2,12 @@
 // larger screen or at a smaller scale gives way to one whose window fits, and
 // the help fits and scrolls. Run at several scales and font sizes.
 #include <QDialog>
-#include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
-
-#include <utility>
+#include <QtMath>
 
 #include "window_harness.h"
 
@@ -63,29 +61,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QVERIFY(Available(*help).contains(help->frameGeometry()));
 
-        auto* scroll = help->findChild<QScrollArea*>(QStringLiteral("HelpScroll"));
-        QScrollBar* bar = scroll->verticalScrollBar();
-        const auto* text = help->findChild<QLabel*>(QStringLiteral("HelpText"));
+        // The text scrolls itself where it is longer than the window holds.
+        auto* text = help->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QScrollBar* bar = text->verticalScrollBar();
         if (bar->maximum() == 0) {
-            // All of it on show: nothing to scroll.
-            QVERIFY(scroll->viewport()->height() >= text->heightForWidth(text->width()));
+            QVERIFY(text->viewport()->height() >= qCeil(text->document()->size().height()));
             return;
         }
-        scroll->setFocus();
-        for (const auto& [key, expected] : {std::pair{Qt::Key_End, bar->maximum()}, std::pair{Qt::Key_Home, 0}}) {
-            QTest::keyClick(scroll, key);
-            QCOMPARE(bar->value(), expected);
-        }
-        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down}) {
-            bar->setValue(0);
-            QTest::keyClick(scroll, key);
-            QVERIFY(bar->value() > 0);
-        }
-        bar->setValue(0);
-        const QPointF at = QPointF(scroll->viewport()->rect().center());
-        QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+
+        const QPointF at = QPointF(text->viewport()->rect().center());
+        QWheelEvent wheel(at, text->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(scroll->viewport(), &wheel);
+        QCoreApplication::sendEvent(text->viewport(), &wheel);
         QVERIFY(bar->value() > 0);
     }
 

@@ -173,8 +173,7 @@ private slots:
             << std::vector{A::Win, A::DoubleClick, A::Undo} << 1;
         QTest::newRow("the last move of a win undone and redone: the result again")
             << std::vector{A::Win, A::Undo, A::Redo} << 1;
-        QTest::newRow("undo while carrying: tile back, then the step before")
-            << std::vector{A::Move, A::Carry, A::Undo} << 0;
+        QTest::newRow("undo while carrying: only the tile back") << std::vector{A::Move, A::Carry, A::Undo} << 1;
         QTest::newRow("a new game while carrying, undone: the tile is back")
             << std::vector{A::Carry, A::Start, A::Undo} << 0;
         QTest::newRow("a new step clears the redo steps")

@@ -88,6 +88,12 @@ void Form1::ConnectEvents() {
         // The player's choice goes through the same handling as a choice made in code.
         connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this,
                 [this, list](int index) { session_.Choices().SelectIndex(list, index); });
+    // A new style deals nothing, so nothing else would tell a screen reader
+    // the player's choice: the entry and its look are said.
+    connect(panel_.CmType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        play_->Announcer().Announce(
+            tr("Type %1.").arg(panel_.CmType->itemData(index, Qt::AccessibleDescriptionRole).toString()));
+    });
     connect(panel_.CbStart, &QPushButton::clicked, this, [this] { session_.DealAgain(); });
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);

@@ -58,9 +58,8 @@ public:
     double TopTwips() const;
 
 signals:
-    // A step was told to screen readers: the board's description changed, or
-    // the same words were posted again as an event of their own.
-    void Announced(const QString& description);
+    // A step was told to screen readers, in these words.
+    void Announced(const QString& said);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

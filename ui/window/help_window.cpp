@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
 
 #include "ui/window/screen_fit.h"
 
@@ -27,6 +28,8 @@ constexpr KeyHelp Keys[] = {
     {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
     {"T", "jumps to the next tile outside the play area"},
     {"S", "jumps to the next empty slot of the play area"},
+    {"N", "reads the four cells around the cursor"},
+    {"R", "repeats the status: the result or the tiles left, the tile carried, the cursor's cell"},
     {"Ctrl+Z", "takes back the last move or new game"},
     {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
     {"Enter, Alt+S", "deals a new game (START)"},
@@ -61,25 +64,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(Tr("How to play"));
     setModal(false);
-    text_ = new QLabel(HelpText());
-    text_->setObjectName(QStringLiteral("HelpText"));
-    text_->setWordWrap(true);
-    text_->setTextFormat(Qt::RichText);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Longer than the screen at a large scale or font: the text scrolls by
-    // the wheel, the scroll bar and the keys (arrows, Page Up/Down, Home, End).
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("HelpScroll"));
-    scroll_->setWidget(text_);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setFocusPolicy(Qt::StrongFocus);
+    // Read-only text that takes the focus, so that the keys (arrows, Page Up
+    // and Down) scroll it and a screen reader reads it line by line.
+    auto* text = text_ = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setHtml(HelpText() + Tr("<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
+                                  "whether it is in the play area and, while you carry a tile, which of its pipe "
+                                  "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setFocusPolicy(Qt::StrongFocus);
+    // A caret that the arrows move, so that a reader speaks the line it comes to.
+    text->setTextInteractionFlags(text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    QPalette colors = text->palette();
+    colors.setColor(QPalette::Base, colors.color(QPalette::Window));
+    text->setPalette(colors);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll_);
+    layout->addWidget(text);
     layout->addWidget(buttons);
+    text->setFocus(Qt::OtherFocusReason);
 }
 
 // Measured when shown, on the screen it shows on: a scale, a font or a screen
@@ -89,35 +93,27 @@ void HelpWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// The scroll area takes the arrows and Page Up/Down itself; Home and End
-// come here.
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* bar = scroll_->verticalScrollBar();
-    switch (event->key()) {
-        case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
-        case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
-        default: QDialog::keyPressEvent(event);
-    }
-}
-
 void HelpWindow::FitToScreen() {
     const QWidget* anchor = parentWidget() ? parentWidget() : this;
     const QScreen* display = anchor->screen();
     if (!display) return;
+    const QRect area = display->availableGeometry();
     const QMargins margins = layout()->contentsMargins();
     HelpMeasures m;
-    m.available = display->availableGeometry().size();
+    m.available = area.size();
     m.frame = frameGeometry().size() - geometry().size();
     m.readableWidth = text_->fontMetrics().averageCharWidth() * 60;
     m.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     m.chrome = QSize(margins.left() + margins.right(), margins.top() + margins.bottom() + layout()->spacing() +
                                                            layout()->itemAt(1)->widget()->sizeHint().height());
-    const QSize size = HelpWindowSize(m, [this](int width) { return text_->heightForWidth(width); });
+    const QSize size = HelpWindowSize(m, [this](int width) {
+        const std::unique_ptr<QTextDocument> laidOut(text_->document()->clone());
+        laidOut->setTextWidth(width);
+        return static_cast<int>(std::ceil(laidOut->size().height()));
+    });
     resize(size);
     // Kept on the screen: its title bar reachable, its bottom not below the screen.
-    const QRect area = display->availableGeometry();
-    const QRect frame(pos(), size + m.frame);
-    move(KeptOnScreen(frame, area));
+    move(KeptOnScreen(QRect(pos(), size + m.frame), area));
 }
 
 }  // namespace flumox

@@ -2,14 +2,13 @@
 
 #include <QDialog>
 
-class QLabel;
-class QScrollArea;
+class QTextBrowser;
 
 namespace flumox {
 
 // "How to play": the rules in a few lines, the results, the mouse and the
 // keys. Not modal, so the game goes on beside it; Esc closes only this window.
-// It fits the screen and scrolls its text.
+// It fits the screen it shows on, and its text scrolls.
 class HelpWindow final : public QDialog {
     Q_OBJECT
 
@@ -18,16 +17,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // As wide as 60 characters of its text, as tall as the text: each no
-    // larger than the available area of the screen, the text scrolling
-    // where it is longer.
+    // As wide as 60 characters of its text and as tall as the text, each no
+    // larger than the available area of the screen: the text scrolls where
+    // it is longer.
     void FitToScreen();
 
-    QLabel* text_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    QTextBrowser* text_ = nullptr;
 };
 
 }  // namespace flumox

@@ -1,0 +1,196 @@
+"""A blind player's game: the real program under Orca, played by keys alone,
+checked by what Orca actually said (speech-dispatcher writes every utterance
+to a file). A 2 x 2 game from a save file, Tab through the panel to the board,
+the cursor, a pick-up, a refused drop and its reason, what the carried tile's
+pipes would meet, the neighbours, an undo and a redo, "Perfect!!", the status
+key and the help window. Exit code 77 (skipped) when a program is missing."""
+
+import os
+import re
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from orca_session import OrcaSession, missing_programs  # noqa: E402
+from xsession import Timeout, wait_for  # noqa: E402
+
+SKIPPED = 77
+NEEDED = ["Xvfb", "icewm", "xdotool", "xprop"]
+
+
+# A 2 x 2 ring (rows and columns 8 and 9 as a player counts them) whose four
+# tiles wait on row 1: right-and-down, down-and-left, right-and-up, left-and-up.
+def two_by_two_lines():
+    outside = "a" * 16
+    slots = "a" * 7 + "QQ" + "a" * 7
+    board = ["DGJM" + "a" * 12] + [slots if row in (7, 8) else outside for row in range(1, 16)]
+    answer = [outside] * 7 + ["a" * 7 + "DG" + "a" * 7, "a" * 7 + "JM" + "a" * 7] + [outside] * 7
+    return [" 0 ", " 0 ", " 0 ", " 1500 ", " 1500 ", " 4 ", " 20 "] + board + answer
+
+
+# A 3 x 3 network (rows and columns 7 to 9) whose nine tiles wait on row 1 in
+# another order; the player finds each by T and what Orca says of it.
+THREE_BY_THREE = {6: "DHG", 7: "LPO", 8: "JNM"}
+WORDS = {"D": "right and down", "H": "right, down and left", "G": "down and left", "L": "right, down and up",
+         "P": "right, down, left and up", "O": "down, left and up", "J": "right and up", "N": "right, left and up",
+         "M": "left and up"}
+
+
+def three_by_three_lines():
+    outside = "a" * 16
+    slots = "a" * 6 + "QQQ" + "a" * 7
+    board = ["MJNOPLGHD" + "a" * 7] + [slots if row in THREE_BY_THREE else outside for row in range(1, 16)]
+    answer = ["a" * 6 + THREE_BY_THREE[row] + "a" * 7 if row in THREE_BY_THREE else outside for row in range(16)]
+    return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 9 ", " 20 "] + board + answer
+
+
+class Player:
+    """Presses keys and waits for Orca to say something, failing with what it did say."""
+
+    def __init__(self, session):
+        self.session = session
+        self.mark = len(session.said())
+        self.failures = []
+
+    def heard_since_mark(self):
+        return " ".join(" ".join(self.session.said()[self.mark:]).split())
+
+    def seek(self, key, pattern, tries=12):
+        """Presses a key until Orca names what is sought."""
+        for _ in range(tries):
+            self.mark = len(self.session.said())
+            self.session.xdotool("key", "--clearmodifiers", key)
+            try:
+                wait_for("speech", lambda: re.search(r"outside the play area", self.heard_since_mark()), seconds=5)
+            except Timeout:
+                continue
+            if re.search(pattern, self.heard_since_mark()):
+                print(f"ok - {key} found: {self.heard_since_mark()}")
+                return
+        self.failures.append(f"not ok - {key} never reached {pattern!r}")
+
+    def press(self, key, *expected, seconds=10):
+        self.mark = len(self.session.said())
+        self.session.xdotool("key", "--clearmodifiers", key)
+        self.expect(key, *expected, seconds=seconds)
+
+    def expect(self, what, *expected, seconds=10):
+        def all_said():
+            text = self.heard_since_mark()
+            return all(re.search(pattern, text) for pattern in expected)
+        try:
+            wait_for(f"Orca to speak after {what}", all_said, seconds=seconds, interval=0.1)
+            print(f"ok - {what}: {self.heard_since_mark()}")
+        except Timeout:
+            message = f"not ok - {what}: expected {expected}, Orca said: {self.heard_since_mark()!r}"
+            print(message)
+            self.failures.append(message)
+
+
+def start(session, binary, work, lines):
+    with open(os.path.join(work, "Flumox.dat"), "wb") as save:
+        save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+    return session.spawn([binary], cwd=work, stdout=open(os.path.join(work, "flumox.out"), "w"),
+                         stderr=open(os.path.join(work, "flumox.err"), "w"))
+
+
+def wait_for_exit(player, game):
+    try:
+        wait_for("the game to close", lambda: game.poll() is not None, seconds=10)
+    except Timeout:
+        player.failures.append("not ok - Esc did not close the game")
+
+
+def play_two_by_two(session, binary, work):
+    player = Player(session)
+    game = start(session, binary, work, two_by_two_lines())
+    # The style list has the focus at start: its name and value.
+    player.expect("start", r"Type combo box", r"\bA\b", seconds=30)
+    # Orca's Where Am I (keypad Enter) tells the list's value too.
+    player.press("KP_Enter", r"Type combo box\. A\. Alt\+T")
+    player.press("Tab", r"Width combo box", r"\b2\b")
+    player.press("Tab", r"Height combo box", r"\b2\b")
+    player.press("Tab", r"Start push button")
+    player.press("Tab", r"End push button")
+    player.press("Tab", r"row 1, column 1: tile with pipes right and down, outside the play area")
+    player.press("Right", r"row 1, column 2: tile with pipes down and left")
+    player.press("Left", r"row 1, column 1")
+    player.press("Left", r"Edge of the board")
+    player.press("space", r"Picked up tile with pipes right and down from row 1, column 1", r"3 tiles left")
+    player.press("Right", r"row 1, column 2")
+    player.press("space", r"Cannot drop here: tile with pipes down and left lies on row 1, column 2")
+    player.press("s", r"row 8, column 8: empty slot, in the play area", r"The carried tile here: right open, down open")
+    player.press("n", r"Around row 8, column 8: above, empty; right, empty slot; below, empty slot; left, empty")
+    player.press("space", r"Put down tile with pipes right and down on row 8, column 8")
+    player.press("t", r"row 1, column 2: tile with pipes down and left")
+    player.press("space", r"Picked up tile with pipes down and left")
+    player.press("s", r"row 8, column 9: empty slot", r"down open, left meets a pipe")
+    player.press("space", r"Put down tile with pipes down and left on row 8, column 9", r"2 tiles left")
+    player.press("ctrl+z", r"Undone: tile with pipes down and left moved from row 8, column 9 to row 1, column 2")
+    player.press("ctrl+y", r"Redone: tile with pipes down and left moved from row 1, column 2 to row 8, column 9")
+    for tile, slot in (("right and up", "row 9, column 8"), ("left and up", "row 9, column 9")):
+        player.press("t", rf"tile with pipes {tile}")
+        player.press("space", rf"Picked up tile with pipes {tile}")
+        player.press("s", slot)
+        last = slot == "row 9, column 9"
+        player.press("space", rf"Put down tile with pipes {tile} on {slot}",
+                     r"Perfect!!" if last else r"1 tile left")
+    player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
+    player.press("F1", r"How to play")
+    player.press("Escape", r"row 9, column 9")
+    player.press("Return", r"New game: play area 2 by 2")
+    player.press("Escape", r".*")
+    wait_for_exit(player, game)
+    return player.failures
+
+
+def play_three_by_three(session, binary, work):
+    """Every tile found by T and what Orca says of it, put into the next empty
+    slot by S, the fit heard before each drop; then a list deals a new game."""
+    player = Player(session)
+    game = start(session, binary, work, three_by_three_lines())
+    player.expect("start", r"Type combo box", seconds=30)
+    player.press("Down", r"Type B: raised gold bars on bevelled gold blocks")
+    player.press("Up", r"Type A: chrome pipes on riveted plates")
+    player.press("shift+Tab", r"row 1, column 1: tile with pipes left and up")
+    slots = [(row, col) for row in sorted(THREE_BY_THREE) for col in range(3)]
+    for number, (row, col) in enumerate(slots):
+        letter = THREE_BY_THREE[row][col]
+        player.seek("t", rf"tile with pipes {WORDS[letter]}, outside")
+        player.press("space", rf"Picked up tile with pipes {WORDS[letter]}")
+        player.press("s", rf"row {row + 1}, column {col + 7}: empty slot", r"The carried tile here")
+        if number + 1 < len(slots):
+            player.press("space", rf"Put down tile with pipes {WORDS[letter]}", rf"{8 - number} tiles? left")
+        else:
+            player.press("space", r"Perfect!!")
+    player.press("r", r"Perfect!!")
+    # Back to the height list; a new size deals a new game, said at once.
+    player.press("shift+Tab", r"End push button")
+    player.press("shift+Tab", r"Start push button")
+    player.press("shift+Tab", r"Height combo box", r"\b3\b")
+    player.press("Down", r"New game: play area 3 by 4")
+    player.press("Escape", r".*")
+    wait_for_exit(player, game)
+    return player.failures
+
+
+def main():
+    missing = [tool for tool in NEEDED if not __import__("shutil").which(tool)] + missing_programs()
+    if missing:
+        print("skipped: not installed:", ", ".join(missing))
+        return SKIPPED
+    binary = os.path.abspath(sys.argv[1])
+    logs = sys.argv[2] if len(sys.argv) > 2 else None
+    with tempfile.TemporaryDirectory(prefix="flumox-orca-") as work:
+        with OrcaSession() as session:
+            failures = play_two_by_two(session, binary, work) + play_three_by_three(session, binary, work)
+            if logs:
+                session.keep_logs(logs)
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

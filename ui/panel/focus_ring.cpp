@@ -1,0 +1,58 @@
+#include "ui/panel/focus_ring.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace flumox {
+namespace {
+
+// Near-black: at least 12:1 against the light panel and the controls' own
+// light faces, so the ring stands out whatever the tile style.
+const QColor RingColor(0x10, 0x10, 0x10);
+
+}  // namespace
+
+FocusRing::FocusRing(QWidget* window, QList<QWidget*> ringed) : QWidget(window), ringed_(std::move(ringed)) {
+    setObjectName(QStringLiteral("FocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, &FocusRing::Follow);
+    for (QWidget* control : ringed_) control->installEventFilter(this);
+}
+
+// A control moved or resized (a new layout) takes its ring along.
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == around_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) Follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::Follow() {
+    QWidget* focused = parentWidget()->focusWidget();
+    if (!focused || !ringed_.contains(focused)) {
+        around_ = nullptr;
+        hide();
+        return;
+    }
+    around_ = focused;
+    const int margin = RingGap + RingWidth;
+    const QRect control(focused->mapTo(parentWidget(), QPoint(0, 0)), focused->size());
+    setGeometry(control.adjusted(-margin, -margin, margin, margin));
+    raise();
+    show();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect outer = rect();
+    const int w = RingWidth;
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), RingColor);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), RingColor);
+    painter.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), RingColor);
+    painter.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), RingColor);
+}
+
+}  // namespace flumox
