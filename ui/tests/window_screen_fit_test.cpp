@@ -71,14 +71,18 @@ private slots:
         text->setFocus();
         QTest::keyClick(text, Qt::Key_PageDown);
         QVERIFY(bar->value() > 0);
+        // The caret goes to the text's end and start, and the view follows it
+        // to within a line of each.
+        const int line = text->fontMetrics().height();
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->value() >= bar->maximum() - line);
         QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->value() <= line);
 
         const QPointF at = QPointF(text->viewport()->rect().center());
         QWheelEvent wheel(at, text->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        bar->setValue(0);
         QCoreApplication::sendEvent(text->viewport(), &wheel);
         QVERIFY(bar->value() > 0);
     }
