@@ -41,20 +41,33 @@ bool GameSession::StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*ste
     return true;
 }
 
+SaveValues GameSession::WithNormalCellSize(SaveValues values) const {
+    values.cellSize = normalCellSize_.value_or(values.cellSize);
+    return values;
+}
+
 SaveValues GameSession::ValuesToSave() const {
-    return SaveValuesOf(game_, choices_.Selected(), place_.leftTwips, place_.topTwips);
+    return WithNormalCellSize(SaveValuesOf(game_, choices_.Selected(), place_.leftTwips, place_.topTwips));
 }
 
 SaveValues GameSession::ValuesForExit() const {
     GameState game = game_;
     NullBoardView nothingShown;
     DropHeldTileForShutDown(game, nothingShown);
-    return SaveValuesOf(game, choices_.Selected(), place_.leftTwips, place_.topTwips);
+    return WithNormalCellSize(SaveValuesOf(game, choices_.Selected(), place_.leftTwips, place_.topTwips));
+}
+
+bool GameSession::SaveDuringPlay(const std::filesystem::path& file) {
+    return autosave_.Due(ValuesForExit(), [&](const SaveValues& values) {
+        std::string failure;
+        return save_(values, file, found_, &failure);
+    });
 }
 
 bool GameSession::BeginShutDown(BoardView& view) {
     if (shutDownBegun_) return false;
     shutDownBegun_ = true;
+    autosave_.End();
     DropHeldTileForShutDown(game_, view);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/history.h"
 #include "game/random_source.h"
 #include "session/apply_save.h"
+#include "session/autosave.h"
 #include "session/failed_save.h"
 #include "session/game_choices.h"
 #include "store/save_file.h"
@@ -80,8 +81,25 @@ public:
     SaveValues ValuesToSave() const;
     SaveValues ValuesForExit() const;
 
+    // While a compositor imposes the window's size (Wayland), the cell size
+    // of the normal window: saved in place of the one shown, as a minimised
+    // window is saved at its normal place. Empty otherwise.
+    void KeepNormalCellSize(std::optional<std::int16_t> cellSize) { normalCellSize_ = cellSize; }
+    std::optional<std::int16_t> NormalCellSize() const { return normalCellSize_; }
+
+    // The save during play (Autosave): once start-up is over, Begin takes the
+    // game as it stands as saved; after each change, Changed says whether
+    // to start the timer; when it fires, SaveDuringPlay writes what changed
+    // through the close's own save (so an unreadable file is kept aside
+    // first and a read-only one is left alone), silently on failure.
+    // Shut-down ends it: from then on the close decides.
+    void BeginSavingDuringPlay() { autosave_.Begin(ValuesForExit()); }
+    bool ChangedDuringPlay() { return autosave_.Changed(); }
+    bool SaveDuringPlay(const std::filesystem::path& file = SaveFileName);
+
     // Shut-down, once, whatever ends the game. Begin puts a carried tile back
-    // (drawn on `view`); false when shut-down has begun already.
+    // (drawn on `view`) and ends the save during play; false when shut-down
+    // has begun already.
     bool BeginShutDown(BoardView& view);
     bool ShutDownBegun() const { return shutDownBegun_; }
     // Saves until it is done: when the player closed the game and the save
@@ -98,6 +116,7 @@ public:
     RestoreOutcome& FoundForSave() { return found_; }
 
 private:
+    SaveValues WithNormalCellSize(SaveValues values) const;
     bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
 
     GameState game_;
@@ -109,6 +128,8 @@ private:
     // before the first save replaces it.
     RestoreOutcome found_ = RestoreOutcome::Missing;
     WindowPlace place_;
+    std::optional<std::int16_t> normalCellSize_;
+    Autosave autosave_;
     bool shutDownBegun_ = false;
     bool endedFromOutside_ = false;
     std::filesystem::path startFolder_;

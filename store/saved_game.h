@@ -36,6 +36,8 @@ struct SaveValues {
     std::int16_t cellSize = 0;
     Grid board{};
     Grid answer{};
+
+    bool operator==(const SaveValues&) const = default;
 };
 
 // The game's part of a save; the choices and edges are the caller's to fill in.

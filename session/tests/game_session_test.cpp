@@ -1,10 +1,12 @@
 // The game's lifecycle without a window: start-up's restore, undo through the
-// lists, and the end, with the decision what a failed save leads to.
+// lists, the save during play, and the end, with the decision what a failed
+// save leads to.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,75 @@ TEST_F(GameSessionTest, EndedFromOutsideWhileAskedMakesOneLastTry) {
     EXPECT_EQ(failing.calls, 1);
     EXPECT_EQ(question.asked, 1);
 }
+
+// The save during play writes through the close's own save, and only what
+// changed: an unreadable file is kept aside before it is replaced, a file
+// made read-only stays as it is, and once shut-down has begun the close
+// alone decides.
+struct DuringPlayCase {
+    const char* name;
+    const char* before;  // the file at start-up: "" none, "valid", "damaged"
+    bool readOnly;
+    bool change;
+    bool shutDownFirst;
+    bool written;
+};
+
+void PrintTo(const DuringPlayCase& c, std::ostream* os) { *os << c.name; }
+
+class DuringPlayTest : public GameSessionTest, public testing::WithParamInterface<DuringPlayCase> {};
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_P(DuringPlayTest, WritesOnlyWhatItMay) {
+    const DuringPlayCase& c = GetParam();
+    const std::string before = c.before == std::string("valid")     ? JoinCrLf(ValidLines())
+                               : c.before == std::string("damaged") ? std::string("not a save\n")
+                                                                    : std::string();
+    if (!before.empty()) {
+        std::ofstream(SaveFileName, std::ios::binary) << before;
+        if (c.readOnly) fs::permissions(SaveFileName, fs::perms::owner_read | fs::perms::group_read);
+    }
+    session.Game().CellSize = 20;
+    session.Restore(7);
+    session.BeginSavingDuringPlay();
+    if (c.change) {
+        session.DealAgain();
+        EXPECT_TRUE(session.ChangedDuringPlay());
+    }
+    if (c.shutDownFirst) session.BeginShutDown(window.view);
+
+    EXPECT_EQ(session.SaveDuringPlay(), c.written);
+    const std::string after = FileBytes(SaveFileName);
+    if (c.written) {
+        EXPECT_EQ(after, FormatSave(session.ValuesForExit()));
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    const bool keptAside = c.written && c.before == std::string("damaged");
+    EXPECT_EQ(fs::exists(std::string(SaveFileName) + ".unreadable"), keptAside);
+    if (keptAside) {
+        EXPECT_EQ(FileBytes(std::string(SaveFileName) + ".unreadable"), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DuringPlayTest,
+    testing::Values(DuringPlayCase{"a change is written", "", false, true, false, true},
+                    DuringPlayCase{"a start alone writes nothing", "valid", false, false, false, false},
+                    DuringPlayCase{"nothing before a first change", "", false, false, false, false},
+                    DuringPlayCase{"an unreadable file is kept aside first", "damaged", false, true, false, true},
+                    DuringPlayCase{"a read-only file stays as it is", "valid", true, true, false, false},
+                    DuringPlayCase{"nothing once shut-down has begun", "valid", false, true, true, false}),
+    [](const testing::TestParamInfo<DuringPlayCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 // The folder started in is removed while the game runs: the question names
 // it as it was, and says that it is gone.

@@ -246,6 +246,71 @@ TEST(SizeHints, At12TwipsTheWorkedCellSizesAreReachedByResizing) {
     EXPECT_EQ(Snap(12, 20, {420, 64 + 16 * 26}), (PixelSize{420, 64 + 16 * 26}));  // 26: the board's
 }
 
+// Within an offered size (an interactive resize on a platform without size
+// steps, or a size a compositor imposes) the board never asks for more.
+TEST(Fit, WithinAnOfferedSizeRoundsDownToEven) {
+    auto across = [](int cells) { return 240 * cells + 60; };
+    auto down = [](int cells) { return 240 * cells + 60 + 720; };
+    const std::pair<WindowMeasures, std::int16_t> cases[] = {
+        {Window(15, 60, across(27) + 239, down(30)), 26},
+        {Window(15, 60, across(28), down(28) + 239), 28},
+        {Window(15, 60, across(60), down(33)), 32},
+        {Window(15, 60, across(60), down(60)), 40},
+        {Window(15, 60, 30, 700), 20},
+    };
+    for (const auto& [m, cell] : cases) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(CellSizeWithin(m), cell);
+        if (cell > 20) {
+            const WindowLayout layout = LayoutFor(cell, m);
+            EXPECT_LE(layout.InnerWidth(m), std::max(m.windowInnerWidth, m.panelWidth));
+            EXPECT_LE(layout.InnerHeight(m), m.windowInnerHeight);
+        }
+    }
+}
+
+// Screens of the usual sizes at the usual scales, each with a panel of 32
+// pixels taken off its available height, and cell sizes saved elsewhere: the
+// window always fits the available area when the smallest board does, with
+// the saved size kept if it fits, else the largest even size that does.
+TEST(ScreenFit, EverySavedCellSizeGivesAWindowWithinTheAvailableArea) {
+    const PixelSize screens[] = {
+        {1024, 600}, {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    const double scales[] = {1, 1.25, 1.5, 2, 3};
+    const std::int16_t savedCells[] = {20, 27, 32, 40};
+    for (std::int16_t twips : {std::int16_t{15}, std::int16_t{10}}) {
+        const WindowMeasures m = Window(twips, 4 * twips);
+        for (const PixelSize screen : screens) {
+            for (const double scale : scales) {
+                const PixelSize available{
+                    static_cast<int>(screen.width / scale), static_cast<int>(screen.height / scale) - 32};
+                for (const std::int16_t saved : savedCells) {
+                    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " at " << scale << ", "
+                                                    << twips << " twips, saved " << saved);
+                    const std::int16_t cell = CellSizeForScreen(saved, m, available);
+                    const auto fits = [&](std::int16_t size) {
+                        const PixelSize outer = OuterPixels(LayoutFor(size, m), m);
+                        return outer.width <= available.width && outer.height <= available.height;
+                    };
+                    if (!fits(SmallestCellSize)) {
+                        EXPECT_EQ(cell, SmallestCellSize);
+                        continue;
+                    }
+                    const auto laidOut = [](std::int16_t size) { return ClampCellSize((size + 1) / 2 * 2); };
+                    EXPECT_TRUE(fits(laidOut(cell)));
+                    if (fits(laidOut(saved))) {
+                        EXPECT_EQ(cell, saved);
+                    } else {
+                        EXPECT_EQ(cell % 2, 0);
+                        EXPECT_LT(cell, saved);
+                        EXPECT_FALSE(cell + 2 < saved && fits(static_cast<std::int16_t>(cell + 2)));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Twips, PerPixelFromTheScreensDensity) {
     const std::pair<double, std::int16_t> cases[] = {
         {96, 15}, {120, 12}, {144, 10}, {72, 20}, {110, 13}, {192, 8}, {0, 15}, {-96, 15}, {1e9, 1}};

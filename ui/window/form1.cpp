@@ -22,6 +22,8 @@
 #include "ui/board/board_widget.h"
 #include "ui/window/help_window.h"
 #include "ui/window/save_failure_dialog.h"
+#include "ui/window/screen_fit.h"
+#include "ui/window/screen_watch.h"
 #include "ui/window/twips.h"
 
 namespace flumox {
@@ -39,9 +41,10 @@ constexpr std::int32_t FirstInnerHeight = 3870;
 // that refuses the size asked for, a third.
 constexpr int MaxLayoutRounds = 3;
 
-// The window is normal or minimised and nothing else: a window manager that
-// makes it full-screen or maximised anyway (a key of its own, a double-click
-// on the title) is undone at once, and the size it gave is never laid out.
+// The window is normal or minimised and nothing else where the platform lets
+// it be: a window manager that makes it full-screen or maximised anyway (a key
+// of its own, a double-click on the title) is undone at once, and the size it
+// gave is never laid out. A Wayland compositor's state is followed instead.
 constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
 // Long enough for a window manager to name the state that its size belongs to.
 constexpr int ForeignChangeMs = 250;
@@ -60,6 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     connect(&foreignChangeEnd_, &QTimer::timeout, this, &Form1::EndForeignChange);
     BuildBoardView();
     ConnectEvents();
+    connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }
@@ -68,6 +72,15 @@ void Form1::BuildBoardView() {
     Pict = new BoardWidget(session_.Game(), baseFamily_, this);
     play_ = new BoardPlay(*Pict, session_);
     connect(play_, &BoardPlay::Announced, this, &Form1::Announced);
+    // Every step of play is announced: a move, a new game, an undo or redo.
+    connect(play_, &BoardPlay::Announced, &autosave_, &AutosaveDriver::Changed);
+    backdrop_ = new QWidget(this);
+    backdrop_->setObjectName(QStringLiteral("BoardBackdrop"));
+    QPalette colors = backdrop_->palette();
+    colors.setColor(QPalette::Window, Pict->palette().color(QPalette::Window));
+    backdrop_->setPalette(colors);
+    backdrop_->setAutoFillBackground(true);
+    backdrop_->hide();
 }
 
 void Form1::ConnectEvents() {
@@ -138,11 +151,16 @@ void Form1::StartUp() {
     PlaceControls();
     Game().CellSize = SmallestCellSize;
     savedPosition_ = session_.Restore(ClockSeed());
+    if (!PlatformPlacesWindows())
+        placeFromStart_ = WindowPlace{static_cast<double>(savedPosition_.leftTwips.value_or(0)),
+                                      static_cast<double>(savedPosition_.topTwips.value_or(0))};
     Relayout();
     MoveToSavedPosition();
+    FitToScreen();
     RememberPosition();
     play_->Announcer().Describe();
     ExitSave::Arm(session_);
+    session_.BeginSavingDuringPlay();
 }
 
 void Form1::ShutDown(CloseRoute route) {
@@ -178,14 +196,19 @@ BoardView& Form1::DealtOn() { return *Pict; }
 
 void Form1::GameDealt() { play_->Announcer().Announce(NewGameText(Game())); }
 
-void Form1::ApplyTileStyle() { Pict->ApplyStyle(panel_.CmType->currentIndex()); }
+void Form1::ApplyTileStyle() {
+    Pict->ApplyStyle(panel_.CmType->currentIndex());
+    autosave_.Changed();
+}
 
 double Form1::LeftTwips() const {
+    if (placeFromStart_) return placeFromStart_->leftTwips;
     const auto& saved = savedPosition_.leftTwips;
     return saved ? *saved : static_cast<double>(x()) * twipsX_;
 }
 
 double Form1::TopTwips() const {
+    if (placeFromStart_) return placeFromStart_->topTwips;
     const auto& saved = savedPosition_.topTwips;
     return saved ? *saved : static_cast<double>(y()) * twipsY_;
 }
@@ -224,9 +247,72 @@ void Form1::Relayout() {
         Game().CellSize = fitted;
     }
     Game().CellSize = laidOut;
-    Pict->FollowCellSize(laidOut);
     InLayout = false;
+    ShowCellSize();
+}
+
+// The board drawn again at the cell size laid out, its message in as many points.
+void Form1::ShowCellSize() {
+    Pict->FollowCellSize(Game().CellSize);
     Pict->DrawBoard();
+    autosave_.Changed();
+}
+
+int Form1::BoardTop() const { return PixelsFromTwips(PictPlace.top, twipsY_); }
+
+// A window larger than the available area of its screen (a cell size saved on
+// a larger screen or at a smaller scale, or a scale that grew) gives way to the
+// largest cell size whose window fits; where the platform places windows, the
+// frame then goes onto the area, its title bar first.
+void Form1::FitToScreen() {
+    // While a window manager changes the state, the frame and the size are its own.
+    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates) || BeyondLargestLayout()) return;
+    const QScreen* display = screen();
+    if (!display) return;
+    const QRect area = display->availableGeometry();
+    const std::int16_t fitted =
+        CellSizeForScreen(Game().CellSize, MeasureWindow(Parts()), {area.width(), area.height()});
+    if (fitted != Game().CellSize) {
+        Game().CellSize = fitted;
+        Relayout();
+    }
+    const QRect frame = frameGeometry();
+    if (PlatformPlacesWindows() && !area.contains(frame)) move(KeptOnScreen(frame, area));
+}
+
+// On Wayland the compositor's size stands. A maximised or full-screen size
+// must be kept exactly: the board is laid out inside it, centred, and the
+// normal cell size is what the save keeps. Any other size is offered, and
+// answered with the largest layout no larger than it: the window never asks
+// for more than it was offered. A size beyond every board may be an imposed
+// one whose state has not come in yet (as at a kiosk's first full screen), so
+// it is answered only once the compositor's events of the moment are in.
+void Form1::FollowCompositor() {
+    if (InLayout || isMinimized()) return;
+    if (windowState() & ForeignStates) {
+        // The session saves the normal cell size, and the window goes back to it.
+        if (!session_.NormalCellSize()) session_.KeepNormalCellSize(Game().CellSize);
+        Game().CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
+        ShowCellSize();
+        return;
+    }
+    if (const std::optional<std::int16_t> normal = session_.NormalCellSize()) {
+        // Back from an imposed size, which may still stand: the normal board
+        // is laid out, whose size the compositor then offers.
+        LeaveImposedSize(Parts(), *backdrop_, BoardTop());
+        Game().CellSize = *normal;
+        session_.KeepNormalCellSize(std::nullopt);
+    } else {
+        const WindowMeasures measures = MeasureWindow(Parts());
+        const SizeHints largest = SnapSizeHints(measures);
+        if (width() > largest.across.maximum || height() > largest.down.maximum) {
+            AwaitForeignChange();
+            return;
+        }
+        if (foreignChange_) return;
+        Game().CellSize = CellSizeWithin(measures);
+    }
+    Relayout();
 }
 
 void Form1::FitCellSize() {
@@ -250,6 +336,7 @@ bool Form1::BeyondLargestLayout() const { return width() > maximumWidth() || hei
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!PlatformPlacesWindows()) return FollowCompositor();
     // During a layout the fit is made by the layout itself.
     if (InLayout || (windowState() & ForeignStates)) return;
     if (BeyondLargestLayout()) {
@@ -262,6 +349,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    if (!PlatformPlacesWindows()) return FollowCompositor();
     if (windowState() & ForeignStates) {
         AwaitForeignChange();
         setWindowState(windowState() & ~ForeignStates);
@@ -276,6 +364,7 @@ void Form1::changeEvent(QEvent* event) {
     if (foreignChange_) return;
     // Minimising and restoring come as a change of state, not of size.
     FitCellSize();
+    FitToScreen();
 }
 
 // Until the window manager's change is over, the last normal place stays as it
@@ -290,6 +379,14 @@ void Form1::AwaitForeignChange() {
 
 void Form1::EndForeignChange() {
     foreignChange_ = false;
+    if (!PlatformPlacesWindows()) {
+        // Still normal: the size beyond every board was only offered.
+        if (!(windowState() & ForeignStates)) {
+            Game().CellSize = CellSizeWithin(MeasureWindow(Parts()));
+            Relayout();
+        }
+        return;
+    }
     // A state undone left the laid-out size, which the fit keeps; a plain
     // request to be larger than any board gets the largest board.
     FitCellSize();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QTimer>
 #include <QWidget>
 
 #include "session/game_session.h"
 #include "ui/panel/control_panel.h"
+#include "ui/window/autosave_driver.h"
 #include "ui/window/window_geometry.h"
 
 namespace flumox {
@@ -87,6 +89,10 @@ private:
     void AwaitForeignChange();
     void EndForeignChange();
     void ReturnToNormalPlace();
+    void FitToScreen();
+    void FollowCompositor();
+    void ShowCellSize();
+    int BoardTop() const;
 
     std::int16_t twipsX_ = 15;
     std::int16_t twipsY_ = 15;
@@ -94,6 +100,10 @@ private:
     // A saved position waits until both edges are known, so that it can be
     // checked against the screens before the window goes there.
     SavedPosition savedPosition_;
+    // Where the platform cannot place windows (Wayland), the place read at
+    // start-up (or the default), which the save keeps: the window's own
+    // coordinates mean nothing there.
+    std::optional<WindowPlace> placeFromStart_;
     // Whether the window manager is changing the window's state or size on its own.
     bool foreignChange_ = false;
     QTimer foreignChangeEnd_;
@@ -103,7 +113,11 @@ private:
     BoardWidget* Pict = nullptr;
     BoardPlay* play_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
+    // Behind the board, in its background, while a compositor imposes a size.
+    QWidget* backdrop_ = nullptr;
     GameSession session_{*this};
+    // Keeps the game current on disk during play.
+    AutosaveDriver autosave_{session_};
 };
 
 }  // namespace flumox

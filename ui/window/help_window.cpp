@@ -2,8 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+#include "ui/window/screen_fit.h"
 
 namespace flumox {
 namespace {
@@ -58,7 +66,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setModal(false);
     // Read-only text that takes the focus, so that the keys (arrows, Page Up
     // and Down) scroll it and a screen reader reads it line by line.
-    auto* text = new QTextBrowser(this);
+    auto* text = text_ = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("HelpText"));
     text->setHtml(HelpText() + Tr("<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
                                   "whether it is in the play area and, while you carry a tile, which of its pipe "
@@ -75,9 +83,37 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    setMinimumWidth(text->fontMetrics().averageCharWidth() * 60);
-    resize(minimumWidth(), text->fontMetrics().height() * 36);
     text->setFocus(Qt::OtherFocusReason);
+}
+
+// Measured when shown, on the screen it shows on: a scale, a font or a screen
+// may have changed since the last time.
+void HelpWindow::showEvent(QShowEvent* event) {
+    FitToScreen();
+    QDialog::showEvent(event);
+}
+
+void HelpWindow::FitToScreen() {
+    const QWidget* anchor = parentWidget() ? parentWidget() : this;
+    const QScreen* display = anchor->screen();
+    if (!display) return;
+    const QRect area = display->availableGeometry();
+    const QMargins margins = layout()->contentsMargins();
+    HelpMeasures m;
+    m.available = area.size();
+    m.frame = frameGeometry().size() - geometry().size();
+    m.readableWidth = text_->fontMetrics().averageCharWidth() * 60;
+    m.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    m.chrome = QSize(margins.left() + margins.right(), margins.top() + margins.bottom() + layout()->spacing() +
+                                                           layout()->itemAt(1)->widget()->sizeHint().height());
+    const QSize size = HelpWindowSize(m, [this](int width) {
+        const std::unique_ptr<QTextDocument> laidOut(text_->document()->clone());
+        laidOut->setTextWidth(width);
+        return static_cast<int>(std::ceil(laidOut->size().height()));
+    });
+    resize(size);
+    // Kept on the screen: its title bar reachable, its bottom not below the screen.
+    move(KeptOnScreen(QRect(pos(), size + m.frame), area));
 }
 
 }  // namespace flumox

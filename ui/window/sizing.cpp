@@ -6,6 +6,17 @@
 #include "ui/window/twips.h"
 
 namespace flumox {
+namespace {
+
+// The largest whole cell edge at which 16 cells and the board view's border
+// fit the inner area across and below the board view's top, the smaller way.
+std::int32_t LargestWholeFit(const WindowMeasures& m) {
+    const std::int32_t across = (m.windowInnerWidth - m.BoardBorderWidth()) / (BoardSize * m.twipsX);
+    const std::int32_t down = (m.windowInnerHeight - m.BoardBorderHeight() - m.boardTop) / (BoardSize * m.twipsY);
+    return std::min(across, down);
+}
+
+}  // namespace
 
 std::int16_t ClampCellSize(std::int32_t cellSize) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(cellSize, SmallestCellSize, LargestCellSize));
@@ -30,16 +41,32 @@ WindowLayout LayoutFor(std::int16_t cellSize, const WindowMeasures& m) {
 }
 
 std::int16_t CellSizeToFit(const WindowMeasures& m) {
-    const std::int32_t across = (m.windowInnerWidth - m.BoardBorderWidth()) / (BoardSize * m.twipsX);
-    const std::int32_t down = (m.windowInnerHeight - m.BoardBorderHeight() - m.boardTop) / (BoardSize * m.twipsY);
-    const std::int32_t fit = std::min(across, down);
+    const std::int32_t fit = LargestWholeFit(m);
     // Cells grow and shrink two pixels at a time; only a save file holds an odd size.
     const std::int32_t even = (fit + 1) / 2 * 2;
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(even, INT16_MIN, INT16_MAX));
 }
 
+std::int16_t CellSizeWithin(const WindowMeasures& m) { return ClampCellSize(LargestWholeFit(m) / 2 * 2); }
+
 PixelSize InnerPixels(const WindowLayout& layout, const WindowMeasures& m) {
     return {PixelsFromTwips(layout.InnerWidth(m), m.twipsX), PixelsFromTwips(layout.InnerHeight(m), m.twipsY)};
+}
+
+PixelSize OuterPixels(const WindowLayout& layout, const WindowMeasures& m) {
+    return {PixelsFromTwips(layout.windowWidth, m.twipsX), PixelsFromTwips(layout.windowHeight, m.twipsY)};
+}
+
+std::int16_t CellSizeForScreen(std::int16_t cellSize, const WindowMeasures& m, PixelSize available) {
+    const auto fits = [&](std::int16_t cell) {
+        const PixelSize outer = OuterPixels(LayoutFor(cell, m), m);
+        return outer.width <= available.width && outer.height <= available.height;
+    };
+    // An odd size from a save file is laid out at the even size above it.
+    if (fits(ClampCellSize((cellSize + 1) / 2 * 2))) return cellSize;
+    for (std::int16_t cell = LargestCellSize; cell > SmallestCellSize; cell -= 2)
+        if (cell < cellSize && fits(cell)) return cell;
+    return SmallestCellSize;
 }
 
 SizeHints SnapSizeHints(const WindowMeasures& m) {

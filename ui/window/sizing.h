@@ -92,4 +92,18 @@ PixelSize InnerPixels(const WindowLayout& layout, const WindowMeasures& measures
 // Not clamped: the layout does that.
 std::int16_t CellSizeToFit(const WindowMeasures& measures);
 
+// The same, but never larger than the inner area, for a size the window must
+// not exceed: the even cell size at or below the fit, in 20 to 40. Only an
+// area smaller than the layout for 20 gets a larger window.
+std::int16_t CellSizeWithin(const WindowMeasures& measures);
+
+// The window's outer size for a layout (frame as measured), in whole pixels.
+PixelSize OuterPixels(const WindowLayout& layout, const WindowMeasures& measures);
+
+// The cell size for a window that must fit an available area of the screen,
+// in pixels: `cellSize` itself when its window fits (an odd one laid out at
+// the even size above it), else the largest even size from 20 to 40 whose
+// window fits, else 20, the smallest there is.
+std::int16_t CellSizeForScreen(std::int16_t cellSize, const WindowMeasures& measures, PixelSize available);
+
 }  // namespace flumox

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/window/twips.h"
 
 namespace flumox {
@@ -27,10 +29,13 @@ WindowMeasures MeasureWindow(const WindowParts& p) {
     return m;
 }
 
+bool PlatformPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
     const SizeHints hints = SnapSizeHints(m);
     const QSize minimum(hints.across.minimum, hints.down.minimum);
-    const QSize maximum(hints.across.maximum, hints.down.maximum);
+    const QSize maximum = PlatformPlacesWindows() ? QSize(hints.across.maximum, hints.down.maximum)
+                                                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize step(hints.across.increment, hints.down.increment);
     if (p.window.minimumSize() != minimum) p.window.setMinimumSize(minimum);
     if (p.window.maximumSize() != maximum) p.window.setMaximumSize(maximum);
@@ -51,6 +56,29 @@ void ApplyLayout(const WindowParts& p, const WindowLayout& layout, const WindowM
     p.panel.move(PixelsFromTwips(layout.panelLeft, p.twipsX), p.panel.y());
     SetSnapSizeHints(p, m);
     p.window.resize(PixelsFromTwips(layout.InnerWidth(m), p.twipsX), PixelsFromTwips(layout.InnerHeight(m), p.twipsY));
+}
+
+std::int16_t LayOutInImposedSize(const WindowParts& p, QWidget& backdrop, int boardTop) {
+    // Measured as laid out normally: the board view's top is the panel's height.
+    p.board.move(p.board.x(), boardTop);
+    const WindowMeasures m = MeasureWindow(p);
+    const std::int16_t cell = CellSizeWithin(m);
+    const WindowLayout layout = LayoutFor(cell, m);
+    const int width = p.window.width();
+    const int below = std::max(0, p.window.height() - boardTop);
+    const QSize board(PixelsFromTwips(layout.boardWidth, p.twipsX), PixelsFromTwips(layout.boardHeight, p.twipsY));
+    p.board.setGeometry((width - board.width()) / 2, boardTop + std::max(0, below - board.height()) / 2, board.width(),
+                        board.height());
+    p.panel.move(std::max(0, (width - p.panel.width()) / 2), p.panel.y());
+    backdrop.setGeometry(0, boardTop, width, below);
+    backdrop.show();
+    backdrop.lower();
+    return cell;
+}
+
+void LeaveImposedSize(const WindowParts& p, QWidget& backdrop, int boardTop) {
+    backdrop.hide();
+    p.board.move(p.board.x(), boardTop);
 }
 
 bool TopEdgeOnAScreen(const QRect& frame, const QList<QRect>& availableAreas) {

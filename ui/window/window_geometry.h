@@ -24,9 +24,26 @@ struct WindowParts {
 // The window as it stands, in the units the sizing works in.
 WindowMeasures MeasureWindow(const WindowParts& parts);
 
+// Whether the platform lets a window place itself and tells where it stands
+// (X11 does; Wayland does neither).
+bool PlatformPlacesWindows();
+
 // Tells the window manager which sizes the window can take, so that a drag of
-// the border offers only the sizes the window would snap to anyway.
+// the border offers only the sizes the window would snap to anyway. Where the
+// platform places windows itself (Wayland), no largest size is set: the
+// compositor may impose a maximised or full-screen size, which the window
+// must then take exactly, so a largest size would make it break the protocol.
 void SetSnapSizeHints(const WindowParts& parts, const WindowMeasures& measures);
+
+// Lays the window out inside a size it must keep as it is (a maximised or
+// full-screen window on Wayland): the board view at the largest even cell
+// size that fits, centred below the panel, the panel centred above it, and
+// `backdrop`, in the board's own background, behind the board view over all
+// the window below the panel. `boardTop` is the board view's top in the
+// normal layout, in pixels. Returns the cell size laid out.
+std::int16_t LayOutInImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop);
+// Back to the normal layout's places, for the layout that follows.
+void LeaveImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop);
 
 // Places the board view and the panel for a layout and asks for the window's
 // new size; the resize this causes arrives before this returns.

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""The real program natively on Wayland, in weston: the compositor ended (as a
+log-out or a crash ends it) while a game is in progress leaves a complete,
+current save; a full screen and a maximise that the compositor imposes leave
+the game running and saving; the window's place is never saved from Wayland,
+where it means nothing.
+
+Usage: wayland_e2e.py BUILD/flumox"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+
+from flumox_e2e import SKIPPED, check, read_save, save_file_lines, tools_missing, write_save
+from weston_session import FULLSCREEN, MAXIMIZE, WaylandGame, WestonSession, wayland_missing
+from xsession import Timeout, wait_for
+
+PLACE = [" 1500 ", " 1500 "]
+# The board is last in the Tab order: one step back from the first list, or
+# from no focus at all, reaches it.
+TAB_TO_BOARD = ["shift+Tab"]
+# The cursor jumps to the next tile outside the play area, picks it up, jumps
+# to the next empty slot and puts the tile down.
+ONE_MOVE = ["t", "space", "s", "space"]
+
+
+def tiles_outside_lines(count):
+    """The 3 x 3 game of save_file_lines with `count` straight tiles waiting
+    in the top row instead of one."""
+    lines = save_file_lines()
+    lines[5] = f" {count} "
+    lines[7] = "F" * count + "a" * (16 - count)
+    return lines
+
+
+def current_save():
+    """The save as it stands, or None while it cannot be read whole."""
+    try:
+        return read_save()
+    except (OSError, AssertionError, UnicodeDecodeError):
+        return None
+
+
+def saved(what, condition):
+    try:
+        return wait_for(what, lambda: (lambda lines: lines if lines and condition(lines) else None)(current_save()))
+    except Timeout:
+        lines = current_save()
+        raise Timeout(f"timed out waiting for {what}; the save: " + (" / ".join(lines[5:8] + lines[13:16]) if lines else "none"))
+
+
+def answers(weston, binary):
+    """Whether the game in this folder is alive: a second start hands over
+    to it, which the game must answer from its event loop, and exits 0."""
+    second = subprocess.run([binary], env=weston.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            timeout=20)
+    return second.returncode == 0
+
+
+def imposed_full_screen(binary):
+    """weston's kiosk shell makes every window full screen from the start; it
+    is then ended with SIGTERM, as a log-out does."""
+    write_save(save_file_lines())
+    with WestonSession(shell="kiosk") as weston:
+        game = WaylandGame(weston, binary)
+        check(answers(weston, binary), "full screen from the start: the game runs in the size it is given")
+        weston.end(signal.SIGTERM)
+        code = game.wait_for_exit()
+        lines = read_save()
+        check(lines == save_file_lines(), f"compositor ended with SIGTERM: the game ends ({code}), the save stands whole")
+
+
+def log_out_signals_first(binary):
+    """A log-out that signals the game and ends the compositor once the game
+    is gone: the close's own save, with the place read at start-up."""
+    write_save(save_file_lines())
+    with WestonSession() as weston:
+        game = WaylandGame(weston, binary)
+        game.process.send_signal(signal.SIGTERM)
+        check(game.wait_for_exit() == 0, "a signal before the compositor ends: the game saves and exits 0")
+        weston.end(signal.SIGTERM)
+        lines = read_save()
+        check(lines[7][0] == "F" and lines[3:5] == PLACE, f"with the game and the place read at start-up: {lines[3:5]}")
+
+
+def log_out_both_at_once(weston, game):
+    """A log-out that signals the game and the compositor at the same moment:
+    whichever the game sees first, the save holds the game, the carried tile
+    back where it was."""
+    weston.keys(*TAB_TO_BOARD, *ONE_MOVE)
+    saved("the move saved", lambda lines: lines[7 + 6][6] == "F")
+    weston.keys("t", "space")
+    game.process.send_signal(signal.SIGTERM)
+    weston.end(signal.SIGTERM)
+    code = game.wait_for_exit()
+    lines = read_save()
+    check(lines[7].count("F") == 3 and lines[7 + 6][6] == "F" and lines[3:5] == PLACE,
+          f"game and compositor signalled at once: the game ends ({code}), the save holds it whole")
+
+
+def states_and_a_crash(weston, game):
+    """Moves are saved during play, in the normal window, maximised and full
+    screen; then the compositor is killed with a tile in the hand."""
+    weston.keys(*TAB_TO_BOARD, *ONE_MOVE)
+    lines = saved("the first move saved", lambda lines: lines[7 + 6][6] == "F")
+    check(lines[7].count("F") == 3 and lines[3:5] == PLACE,
+          f"a move is saved during play, with the place read at start-up: {lines[3:5]}")
+
+    weston.keys(MAXIMIZE, *ONE_MOVE)
+    lines = saved("the move while maximised saved", lambda lines: lines[7 + 6][7] == "F")
+    check(game.running(), f"maximised by the compositor: the game runs and saves (cell size {lines[6].strip()})")
+
+    weston.keys(MAXIMIZE, FULLSCREEN, *ONE_MOVE)
+    lines = saved("the move at full screen saved", lambda lines: lines[7 + 6][8] == "F")
+    check(game.running(), f"full screen by the compositor: the game runs and saves (cell size {lines[6].strip()})")
+
+    weston.keys("t", "space")  # the last tile in the hand
+    weston.end(signal.SIGKILL)
+    game.wait_for_exit()
+    lines = read_save()
+    check(lines[7].count("F") == 1 and "".join(lines[13:16]).count("F") == 3,
+          "compositor killed with a tile in the hand: the save holds every move, the tile back where it was")
+
+
+def answers_to_resizing(log):
+    """Each size the compositor offered during an interactive resize, with
+    every window size the game answered before the next offer."""
+    offered, pairs = None, []
+    for line in log.splitlines():
+        offer = re.search(r"xdg_toplevel@\d+\.configure\((\d+), (\d+), array", line)
+        if offer and "->" not in line:
+            offered = (int(offer[1]), int(offer[2]))
+            continue
+        answer = re.search(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", line)
+        if answer and offered and offered != (0, 0):
+            pairs.append((offered, (int(answer[1]), int(answer[2]))))
+    return pairs
+
+
+def resizing_never_answers_larger(binary):
+    """The player drags the window larger with weston's own resize (Super and
+    the right button): each size weston offers is answered with one no larger
+    than it. The client's protocol log (WAYLAND_DEBUG) tells where the window
+    is, when the pointer enters it, and what was offered and answered."""
+    write_save(save_file_lines())
+    with WestonSession(backend="x11") as weston:
+        game = WaylandGame(weston, binary)
+        x = weston.x
+
+        def pointer_at():
+            """The pointer's places on the window, in its own coordinates."""
+            return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
+                              game.errors())
+
+        where = dict(line.split("=") for line in x.xdotool("getmouselocation", "--shell").splitlines())
+        visited = [(int(where["X"]), int(where["Y"]))]  # it may stand on the window already
+        for py in range(60, weston.size[1], 40):
+            for px in range(20, weston.size[0], 40):
+                if not pointer_at():
+                    x.xdotool("mousemove", "--sync", px, py)
+                    visited.append((px, py))
+        # The window says so a moment later: one of the last places is on it.
+        origin = None
+        for px, py in reversed(visited[-4:]):
+            seen = len(pointer_at())
+            x.xdotool("mousemove", "--sync", px + 1, py + 1)
+            try:
+                local = wait_for("the pointer on the window", lambda: pointer_at()[seen:], seconds=2)[-1]
+            except Timeout:
+                continue
+            origin = (px + 1 - float(local[0]), py + 1 - float(local[1]))
+            break
+        check(origin is not None, f"the pointer finds the window at {origin}")
+        start = (int(origin[0]) + 300, int(origin[1]) + 350)  # in its bottom-right quarter
+        x.xdotool("mousemove", "--sync", *start)
+        x.xdotool("keydown", "super")
+        x.xdotool("mousedown", 3)
+        for step in range(1, 30):
+            x.xdotool("mousemove", "--sync", start[0] + 7 * step, start[1] + 9 * step)
+        x.xdotool("mouseup", 3)
+        x.xdotool("keyup", "super")
+        wait_for("the last answer", lambda: len(answers_to_resizing(game.errors())) > 10)
+        pairs = answers_to_resizing(game.errors())
+        larger = [pair for pair in pairs if pair[1][0] > pair[0][0] or pair[1][1] > pair[0][1]]
+        check(not larger and game.running(),
+              f"an interactive resize: {len(pairs)} answers, none larger than offered: {larger[:3]}")
+        game.end()
+
+
+def in_nested_weston(binary, run):
+    """weston on X11, driven by keys, with a game of four tiles to place."""
+    write_save(tiles_outside_lines(4))
+    with WestonSession(backend="x11") as weston:
+        game = WaylandGame(weston, binary)
+        try:
+            run(weston, game)
+        finally:
+            game.end()
+
+
+def main():
+    missing = wayland_missing()
+    if missing:
+        print("skipped: not installed:", ", ".join(missing))
+        return SKIPPED
+    binary = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="flumox-wl-game-") as work:
+        os.chdir(work)
+        imposed_full_screen(binary)
+        log_out_signals_first(binary)
+        if tools_missing():
+            return 0
+        in_nested_weston(binary, states_and_a_crash)
+        in_nested_weston(binary, log_out_both_at_once)
+        resizing_never_answers_larger(binary)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
