@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 
@@ -19,21 +18,20 @@ QByteArray FallbackFolder(uid_t user) {
     return QFile::encodeName(QDir::tempPath()) + "/runtime-" + name;
 }
 
-// A folder, not a link to one, of this user's, that nobody else may enter.
-bool IsPrivateFolder(const QByteArray& path, uid_t user) {
-    struct stat found;
-    return ::lstat(path.constData(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == user &&
-           (found.st_mode & 07777) == 0700;
-}
-
 }  // namespace
+
+bool PrivateFolder(const QByteArray& path, mode_t exactly) {
+    struct stat status {};
+    if (path.isEmpty() || path[0] != '/' || ::lstat(path.constData(), &status) != 0) return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid()) return false;
+    return exactly ? (status.st_mode & 0777) == exactly : (status.st_mode & 0077) == 0;
+}
 
 void ProvideRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const uid_t user = ::geteuid();
-    const QByteArray folder = FallbackFolder(user);
+    const QByteArray folder = FallbackFolder(::getuid());
     ::mkdir(folder.constData(), 0700);  // or there already: checked next
-    if (IsPrivateFolder(folder, user)) qputenv("XDG_RUNTIME_DIR", folder);
+    if (PrivateFolder(folder, 0700)) qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 }  // namespace flumox

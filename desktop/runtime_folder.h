@@ -1,6 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <QByteArray>
+
 namespace flumox {
+
+// A folder of this user's, seen without following a link, that nobody else
+// may write (or, given `exactly`, whose permission bits are exactly those):
+// one that someone else made, or left open, is not ours to trust.
+bool PrivateFolder(const QByteArray& path, mode_t exactly = 0);
 
 // Without XDG_RUNTIME_DIR (a root shell, a start over ssh or from cron) the
 // toolkit falls back to a folder of its own in the temporary folder and warns

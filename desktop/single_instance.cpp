@@ -1,5 +1,7 @@
 #include "desktop/single_instance.h"
 
+#include "desktop/runtime_folder.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -67,15 +69,6 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
         ready = ::poll(&watched, 1, static_cast<int>(std::max<long long>(0, left.count())));
     } while (ready < 0 && errno == EINTR);
     return ready == 1 && (watched.revents & (events | POLLHUP | POLLERR));
-}
-
-// A folder of this user's that nobody else may write, seen without following
-// a link: one that someone else made, or left open, is not ours to trust.
-bool PrivateFolder(const QByteArray& path, mode_t exactly = 0) {
-    struct stat status {};
-    if (path.isEmpty() || path[0] != '/' || ::lstat(path.constData(), &status) != 0) return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid()) return false;
-    return exactly ? (status.st_mode & 0777) == exactly : (status.st_mode & 0077) == 0;
 }
 
 void Warn(const char* why) {

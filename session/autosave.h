@@ -39,8 +39,6 @@ public:
     // more saves during play, whatever comes.
     void End();
 
-    bool Saving() const { return state_ == State::Saving; }
-
 private:
     enum class State { NotBegun, Saving, Ended };
     State state_ = State::NotBegun;

@@ -41,7 +41,6 @@ public:
     const GameState& Game() const { return game_; }
     GameChoices& Choices() { return choices_; }
     const GameChoices& Choices() const { return choices_; }
-    const UndoHistory& History() const { return history_; }
 
     // How the game is written; tests put a failing one in.
     void SetSaveFunction(SaveFunction save) { save_ = std::move(save); }
@@ -101,7 +100,6 @@ public:
     // (drawn on `view`) and ends the save during play; false when shut-down
     // has begun already.
     bool BeginShutDown(BoardView& view);
-    bool ShutDownBegun() const { return shutDownBegun_; }
     // Saves until it is done: when the player closed the game and the save
     // fails, asks whether to try again; from outside, one try, and a failure
     // goes to standard error only. Returns whether the game was saved.
