@@ -52,6 +52,25 @@ def saved(what, condition):
         raise Timeout(f"timed out waiting for {what}; the save: " + (" / ".join(lines[5:8] + lines[13:16]) if lines else "none"))
 
 
+class KeysLost(Exception):
+    """The first keys never reached the game: nothing moved at all."""
+
+
+def first_move_saved(weston):
+    """Tabs to the board and moves the first tile into the play area. Now and
+    then on a loaded machine the nested compositor's shell still holds the
+    keyboard when the keys come; that is the test's set-up failing, not the
+    game, and is told apart by a save in which nothing moved."""
+    weston.keys(*TAB_TO_BOARD, *ONE_MOVE)
+    try:
+        return saved("the first move saved", lambda lines: lines[7 + 6][6] == "F")
+    except Timeout:
+        lines = current_save()
+        if lines and lines[7].count("F") == 4:
+            raise KeysLost() from None
+        raise
+
+
 def answers(weston, binary):
     """Whether the game in this folder is alive: a second start hands over
     to it, which the game must answer from its event loop, and exits 0."""
@@ -90,8 +109,7 @@ def log_out_both_at_once(weston, game):
     """A log-out that signals the game and the compositor at the same moment:
     whichever the game sees first, the save holds the game, the carried tile
     back where it was."""
-    weston.keys(*TAB_TO_BOARD, *ONE_MOVE)
-    saved("the move saved", lambda lines: lines[7 + 6][6] == "F")
+    first_move_saved(weston)
     weston.keys("t", "space")
     game.process.send_signal(signal.SIGTERM)
     weston.end(signal.SIGTERM)
@@ -104,8 +122,7 @@ def log_out_both_at_once(weston, game):
 def states_and_a_crash(weston, game):
     """Moves are saved during play, in the normal window, maximised and full
     screen; then the compositor is killed with a tile in the hand."""
-    weston.keys(*TAB_TO_BOARD, *ONE_MOVE)
-    lines = saved("the first move saved", lambda lines: lines[7 + 6][6] == "F")
+    lines = first_move_saved(weston)
     check(lines[7].count("F") == 3 and lines[3:5] == PLACE,
           f"a move is saved during play, with the place read at start-up: {lines[3:5]}")
 
@@ -191,14 +208,21 @@ def resizing_never_answers_larger(binary):
 
 
 def in_nested_weston(binary, run):
-    """weston on X11, driven by keys, with a game of four tiles to place."""
-    write_save(tiles_outside_lines(4))
-    with WestonSession(backend="x11") as weston:
-        game = WaylandGame(weston, binary)
-        try:
-            run(weston, game)
-        finally:
-            game.end()
+    """weston on X11, driven by keys, with a game of four tiles to place; once
+    more in a fresh compositor when the first keys were lost."""
+    for attempt in (1, 2):
+        write_save(tiles_outside_lines(4))
+        with WestonSession(backend="x11") as weston:
+            game = WaylandGame(weston, binary)
+            try:
+                run(weston, game)
+                return
+            except KeysLost:
+                if attempt == 2:
+                    raise
+                print("note - the first keys never reached the game; once more in a fresh compositor")
+            finally:
+                game.end()
 
 
 def main():
