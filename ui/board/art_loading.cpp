@@ -1,33 +1,27 @@
 #include "ui/board/art_loading.h"
 
-#include <array>
 #include <string_view>
 
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStringList>
 
+#include "ui/board/art_pixels.h"
 #include "ui/board/tile_style.h"
-
-// Resources built into a static library must be registered by name.
-static void RegisterArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace flumox {
 namespace {
 
 // Title bars and task lists ask for these; the larger pictures are for
 // launchers, which take them from the installed icon theme.
-constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
+const ArtPixels* const WindowIconPixels[] = {
+    &WindowIcon16Pixels, &WindowIcon32Pixels, &WindowIcon48Pixels, &WindowIcon64Pixels};
 
-// The art is PNG, which Qt reads itself; naming the format spares loading
-// every image plugin to ask it, a good part of the start-up time.
-QImage ReadArt(const QString& path) {
-    static const bool registered = (RegisterArtResources(), true);
-    (void)registered;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// The compiled-in pixels as they are, without a copy: an image that is
+// changed copies them first.
+QImage ImageOf(const ArtPixels& art, QImage::Format format) {
+    return QImage(reinterpret_cast<const uchar*>(art.argb), art.width, art.height,
+                  static_cast<qsizetype>(art.width) * 4, format);
 }
 
 // Only a family that is really installed counts: asking the font system by
@@ -49,13 +43,13 @@ QString InstalledFamily(std::string_view family) {
 
 QIcon LoadWindowIcon() {
     QIcon icon;
-    for (int size : IconSizes) {
-        icon.addPixmap(QPixmap::fromImage(ReadArt(QStringLiteral(":/art/icons/flumox-%1.png").arg(size))));
-    }
+    for (const ArtPixels* pixels : WindowIconPixels)
+        icon.addPixmap(QPixmap::fromImage(ImageOf(*pixels, QImage::Format_ARGB32)));
     return icon;
 }
 
-QImage LoadTileSheet() { return ReadArt(QStringLiteral(":/art/tilesheet.png")); }
+// Opaque: the same pixels read as 32-bit RGB copy straight into the board.
+QImage LoadTileSheet() { return ImageOf(TileSheetPixels, QImage::Format_RGB32); }
 
 QString BaseFontFamilyInstalled() { return InstalledFamily(ChooseBaseFamily(IsFontInstalled)); }
 
