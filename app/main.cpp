@@ -6,6 +6,7 @@
 #include "ui/window/first_paint_report.h"
 #include "ui/window/form1.h"
 #include "desktop/command_line.h"
+#include "desktop/font_warm_up.h"
 #include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
 #include "desktop/single_instance.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = flumox::AnswerCommandLine(argc, argv)) return *status;
     flumox::IgnoreSignalsThatWouldEndASave();
     flumox::ProvideRuntimeFolder();
+    // The second core reads the fonts' configuration while this one connects
+    // to the display.
+    flumox::FontWarmUp fonts;
     QApplication app(argc, argv);
     // A log-off or shutdown ends the game like its close button, once.
     flumox::SignalRelay relay;
@@ -32,6 +36,7 @@ int main(int argc, char* argv[]) {
             return 1;
     }
 
+    fonts.Wait();
     flumox::Form1 window;
     QObject::connect(&relay, &flumox::SignalRelay::Received, &window, [&window] {
         window.EndFromOutside();
