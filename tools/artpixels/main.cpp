@@ -25,7 +25,9 @@ bool WriteImage(std::ostream& out, const std::string& name, const char* path) {
         return false;
     }
     const QImage image = read.convertToFormat(QImage::Format_ARGB32);
-    out << "alignas(4) constexpr std::uint32_t " << name << "Data[] = {\n";
+    // A constant array at namespace scope is the file's own; only the
+    // ArtPixels that points at it is seen outside.
+    out << "constexpr std::uint32_t " << name << "Data[] = {\n";
     char word[16];
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -35,9 +37,8 @@ bool WriteImage(std::ostream& out, const std::string& name, const char* path) {
         }
         out << '\n';
     }
-    out << "};\n";
-    out << "}  // namespace\nconst ArtPixels " << name << "{" << image.width() << ", " << image.height() << ", " << name
-        << "Data};\nnamespace {\n\n";
+    out << "};\nconst ArtPixels " << name << "{" << image.width() << ", " << image.height() << ", " << name
+        << "Data};\n\n";
     return true;
 }
 
@@ -51,11 +52,11 @@ int main(int argc, char* argv[]) {
     std::ostringstream out;
     out << "// Written by flumox-art-pixels from the images in ui/art/; not to be edited.\n\n"
            "#include \"ui/board/art_pixels.h\"\n\n"
-           "namespace flumox {\nnamespace {\n\n";
+           "namespace flumox {\n\n";
     for (int i = 2; i < argc; i += 2) {
         if (!WriteImage(out, argv[i], argv[i + 1])) return 1;
     }
-    out << "}  // namespace\n}  // namespace flumox\n";
+    out << "}  // namespace flumox\n";
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file << out.str();
     file.close();

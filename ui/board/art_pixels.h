@@ -6,7 +6,7 @@ namespace flumox {
 
 // An image compiled into the program as pixels, written at build time from the
 // committed art in ui/art/ (tools/artpixels), so that nothing is decoded at
-// start-up: non-premultiplied 0xAARRGGBB, row by row, 4-byte aligned.
+// start-up: non-premultiplied 0xAARRGGBB, row by row.
 struct ArtPixels {
     int width;
     int height;
