@@ -1,6 +1,9 @@
 #include "session/game_session.h"
 
+#include <iostream>
+
 #include "game/moves.h"
+#include "game/pixel.h"
 
 namespace flumox {
 
@@ -8,7 +11,10 @@ GameSession::GameSession(ChoiceEffects& effects)
     : dealWatch_(*this, effects),
       choices_(game_, random_, dealWatch_, &history_),
       save_([](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
-               std::string* failure) { return SaveGame(values, file, found, failure); }) {}
+               std::string* failure) { return SaveGame(values, file, found, failure); }) {
+    OnGameDealt([this] { record_.Dealt(game_); });
+    OnGameEnded([this](const GameEnd& end) { record_.Ended(game_, end.withHelp); });
+}
 
 SavedPosition GameSession::Restore(std::uint64_t seed, const std::filesystem::path& file) {
     random_.Seed(seed);
@@ -19,6 +25,7 @@ SavedPosition GameSession::Restore(std::uint64_t seed, const std::filesystem::pa
     ApplySavedGame(RestoreGame(file, &found_), game_, choices_, position);
     restoring_ = false;
     history_.Clear();
+    record_.Restored(game_, found_ == RestoreOutcome::Restored, FolderKey("."));
     return position;
 }
 
@@ -26,7 +33,10 @@ void GameSession::DragTo(BoardView& view, double x, double y) { flumox::DragTo(g
 
 void GameSession::Drop(BoardView& view, double x, double y) {
     const bool resultBefore = IsResult(game_.Remain);
+    const bool wasDragging = game_.Dragging;
     history_.Drop(game_, view, x, y);
+    if (CompletedMove(game_, wasDragging, CellFromPixel(y, game_.CellSize), CellFromPixel(x, game_.CellSize)))
+        record_.Moved();
     TellIfEnded(resultBefore);
 }
 
@@ -49,6 +59,7 @@ bool GameSession::StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*ste
     const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnByTheCaller);
     if (!sizes) return false;
     choices_.ShowSizes(*sizes);
+    record_.Follow(game_);
     TellIfEnded(resultBefore);
     return true;
 }
@@ -84,11 +95,26 @@ SaveValues GameSession::ValuesForExit() const {
     return WithNormalCellSize(SaveValuesOf(game, choices_.Selected(), place_.leftTwips, place_.topTwips));
 }
 
+// The records go with it: the clock of the game as the save file now holds
+// it (also when it was there already), and what this run added.
 bool GameSession::SaveDuringPlay(const std::filesystem::path& file) {
-    return autosave_.Due(ValuesForExit(), [&](const SaveValues& values) {
+    if (shutDownBegun_) return false;
+    const SaveValues values = ValuesForExit();
+    bool failed = false;
+    const bool wrote = autosave_.Due(values, [&](const SaveValues& now) {
         std::string failure;
-        return save_(values, file, found_, &failure);
+        failed = !save_(now, file, found_, &failure);
+        return !failed;
     });
+    WriteRecords(failed ? std::nullopt : std::optional(values));
+    return wrote;
+}
+
+void GameSession::WriteRecords(const std::optional<SaveValues>& onDisk) {
+    std::string failure;
+    if (!record_.Write(onDisk, PlayedWithHelp(), failure))
+        std::cerr << "Flumox: the records could not be written to " << record_.Folder().string() << " (" << failure
+                  << ")\n";
 }
 
 bool GameSession::BeginShutDown(BoardView& view) {
@@ -104,13 +130,16 @@ bool GameSession::BeginShutDown(BoardView& view) {
 // something ending the game from outside ends the question with one last try.
 bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, const std::filesystem::path& file) {
     std::string failure;
-    while (!save_(ValuesToSave(), file, found_, &failure)) {
-        if (route == CloseRoute::Outside || endedFromOutside_) return false;
+    SaveValues values;
+    bool saved = false;
+    while (!(saved = save_(values = ValuesToSave(), file, found_, &failure))) {
+        if (route == CloseRoute::Outside || endedFromOutside_) break;
         const SaveFailureChoice choice = question.Ask(startFolder_ / file, failure);
         if (endedFromOutside_) continue;
-        if (choice == SaveFailureChoice::CloseWithoutSaving) return false;
+        if (choice == SaveFailureChoice::CloseWithoutSaving) break;
     }
-    return true;
+    WriteRecords(saved ? std::optional(values) : std::nullopt);
+    return saved;
 }
 
 }  // namespace flumox

@@ -13,6 +13,7 @@
 #include "session/autosave.h"
 #include "session/failed_save.h"
 #include "session/game_choices.h"
+#include "session/play_records.h"
 #include "store/save_file.h"
 #include "store/saved_game.h"
 
@@ -90,6 +91,10 @@ public:
     void OnGameDealt(std::function<void()> listener) { dealt_ = std::move(listener); }
     void OnGameEnded(std::function<void(const GameEnd&)> listener) { ended_ = std::move(listener); }
 
+    // The clock and moves of the game on show and the player's records,
+    // written with the save during play and the close's save.
+    PlayRecords& Record() { return record_; }
+
     // The window's last normal place, kept up to date by the window so that
     // a save made when the window can no longer be asked has it.
     void RememberPlace(const WindowPlace& place) { place_ = place; }
@@ -151,6 +156,7 @@ private:
 
     void Dealt();
     void TellIfEnded(bool resultBefore);
+    void WriteRecords(const std::optional<SaveValues>& onDisk);
     SaveValues WithNormalCellSize(SaveValues values) const;
     bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
 
@@ -172,6 +178,7 @@ private:
     bool restoring_ = false;
     std::function<void()> dealt_;
     std::function<void(const GameEnd&)> ended_;
+    PlayRecords record_;
 };
 
 }  // namespace flumox

@@ -274,7 +274,7 @@ void ClearLeftoverFreshFiles(const SaveTarget& target) {
     ::closedir(entries);
 }
 
-bool KeepUnreadableAside(const fs::path& file, std::string& failure) {
+bool KeepUnreadableAside(const fs::path& file, std::string& failure, std::string_view what) {
     const auto [folderPath, name] = Split(file);
     const OpenFolder folder = OpenFolderAt(AT_FDCWD, folderPath);
     if (!folder.IsOpen()) {
@@ -305,7 +305,7 @@ bool KeepUnreadableAside(const fs::path& file, std::string& failure) {
         return false;
     }
     const fs::path kept = file.parent_path() / aside;
-    std::cerr << "Flumox: the save file " << file.string() << " could not be read; it is kept as " << kept.string()
+    std::cerr << "Flumox: " << what << " " << file.string() << " could not be read; it is kept as " << kept.string()
               << "\n";
     return true;
 }

@@ -88,8 +88,9 @@ void ClearLeftoverFreshFiles(const SaveTarget& target);
 // Renames a save file that could not be read to "<name>.unreadable", replacing
 // an older one of that name that is this user's regular file; when that name
 // holds anything else, to "<name>.unreadable-<random>". A symlink is moved
-// itself. Says so on standard error. True when the name is free afterwards
-// (also when nothing was there).
-bool KeepUnreadableAside(const std::filesystem::path& file, std::string& failure);
+// itself. Says so on standard error, naming it as `what`. True when the name
+// is free afterwards (also when nothing was there).
+bool KeepUnreadableAside(const std::filesystem::path& file, std::string& failure,
+                         std::string_view what = "the save file");
 
 }  // namespace flumox

@@ -81,6 +81,7 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         fs::current_path(folder_);
+        session.Record().SetFolder(folder_ / "state");
     }
     void TearDown() override {
         fs::current_path(previous_);
@@ -88,6 +89,11 @@ protected:
     }
 
     static bool Saved() { return fs::exists(SaveFileName); }
+    Records OnDisk() const {
+        Records records;
+        ReadRecords(folder_ / "state", records);
+        return records;
+    }
 
     NoWindow window;
     GameSession session{window};
@@ -279,6 +285,61 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// The first cell, in scan order, that holds what `wanted` accepts.
+std::pair<int, int> FindCell(const GameState& game, bool (*wanted)(const GameState&, int row, int col)) {
+    for (int row = 0; row < BoardSize; ++row)
+        for (int col = 0; col < BoardSize; ++col)
+            if (wanted(game, row, col)) return {row, col};
+    return {-1, -1};
+}
+
+bool TileOutside(const GameState& game, int row, int col) {
+    return game.Board[row][col] > 0 && IsTile(game.Board[row][col]) && !IsInsideArea(game, row, col);
+}
+
+bool EmptySlot(const GameState& game, int row, int col) { return game.Board[row][col] == CellSlot; }
+
+// A move is a tile put down on another cell; the count and the game's
+// clock go with the close's save, beside the game that save holds, and
+// not beside a save that failed.
+TEST_F(GameSessionTest, MovesAndTheClockGoWithTheSaves) {
+    session.Game().CellSize = 20;
+    session.Restore(7);
+    session.Record().SetShown(true);
+    const auto press = [&](bool down, std::pair<int, int> cell) {
+        const double x = cell.second * 20 + 5, y = cell.first * 20 + 5;
+        down ? session.PickUp(window.view, x, y) : session.Drop(window.view, x, y);
+    };
+    const auto tile = FindCell(session.Game(), &TileOutside);
+    press(true, tile);
+    press(false, tile);  // put back where it was: no move
+    EXPECT_EQ(session.Record().Moves(), 0u);
+    press(true, tile);
+    press(false, FindCell(session.Game(), &EmptySlot));
+    EXPECT_EQ(session.Record().Moves(), 1u);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.Record().Moves(), 1u) << "an undo takes back no move";
+
+    FlakySave failing{99};
+    session.SetSaveFunction(failing.Function());
+    ScriptedQuestion giveUp({GiveUp});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(session.SaveUntilDone(CloseRoute::Player, giveUp));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(OnDisk().Size(3, 3).dealt, 1u);
+    EXPECT_TRUE(OnDisk().games.empty()) << "no clock beside a save that failed";
+
+    FlakySave working{0};
+    session.SetSaveFunction(working.Function());
+    ASSERT_TRUE(session.SaveUntilDone(CloseRoute::Player, giveUp));
+    const Records records = OnDisk();
+    ASSERT_EQ(records.games.size(), 1u);
+    EXPECT_EQ(records.games[0].folder, FolderKey("."));
+    EXPECT_EQ(records.games[0].fingerprint, GameFingerprint(session.ValuesToSave()));
+    EXPECT_EQ(records.games[0].moves, 1u);
+    EXPECT_EQ(records.Size(3, 3).dealt, 1u) << "each deal counted once";
+}
 
 // The folder started in is removed while the game runs: the question names
 // it as it was, and says that it is gone.

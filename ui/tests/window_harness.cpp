@@ -10,9 +10,20 @@
 
 namespace flumox::testing {
 
-ScratchDirectory::ScratchDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
+ScratchDirectory::ScratchDirectory()
+    : previous_(QDir::currentPath()),
+      previousState_(qEnvironmentVariableIsSet("XDG_STATE_HOME") ? qgetenv("XDG_STATE_HOME") : QByteArray()) {
+    QDir::setCurrent(directory_.path());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(StateFolder()));
+}
 
-ScratchDirectory::~ScratchDirectory() { QDir::setCurrent(previous_); }
+ScratchDirectory::~ScratchDirectory() {
+    QDir::setCurrent(previous_);
+    if (previousState_.isNull()) qunsetenv("XDG_STATE_HOME");
+    else qputenv("XDG_STATE_HOME", previousState_);
+}
+
+QString ScratchDirectory::StateFolder() const { return directory_.filePath(QStringLiteral("state")); }
 
 QString ScratchDirectory::SaveFilePath() const { return directory_.filePath(QStringLiteral("Flumox.dat")); }
 

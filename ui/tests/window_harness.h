@@ -15,17 +15,20 @@
 
 namespace flumox::testing {
 
-// Every window test runs in a fresh working directory of its own, so that no
-// real save file is ever read or written.
+// Every window test runs in a fresh working directory of its own, with its
+// records in a folder of their own there (XDG_STATE_HOME), so that no real
+// save file or records are ever read or written.
 class ScratchDirectory {
 public:
     ScratchDirectory();
     ~ScratchDirectory();
     QString SaveFilePath() const;
+    QString StateFolder() const;
 
 private:
     QTemporaryDir directory_;
     QString previous_;
+    QByteArray previousState_;
 };
 
 // A window as the program starts it: StartUp, shown, exposed and active.

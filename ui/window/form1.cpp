@@ -21,6 +21,7 @@
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
 #include "ui/window/help_window.h"
+#include "ui/window/records_keeper.h"
 #include "ui/window/save_failure_dialog.h"
 #include "ui/window/screen_fit.h"
 #include "ui/window/screen_watch.h"
@@ -64,6 +65,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     BuildBoardView();
     ConnectEvents();
     connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
+    new RecordsKeeper(*this, session_.Record());
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }
