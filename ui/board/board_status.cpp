@@ -1,6 +1,8 @@
 #include "ui/board/board_status.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include <QCoreApplication>
 
@@ -31,6 +33,16 @@ constexpr std::array<const char*, LastTile + 1> TileWords{{
     QT_TRANSLATE_NOOP("Board", "tile with pipes down, left and up"),
     QT_TRANSLATE_NOOP("Board", "tile with pipes right, down, left and up"),
 }};
+
+// A text with a count: the translation's plural form, or without one the
+// English source's: "(s)" after a noun reads as "s" but for one.
+QString Counted(const char* text, std::uint64_t count) {
+    const int n = static_cast<int>(std::min<std::uint64_t>(count, INT_MAX));
+    QString said = QCoreApplication::translate("Board", text, nullptr, n);
+    if (said == QString::fromLatin1(text).replace(QLatin1String("%n"), QString::number(n)))
+        said.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    return said;
+}
 
 QString CellName(int row, int col) { return Tr("row %1, column %2").arg(row + 1).arg(col + 1); }
 
@@ -151,8 +163,29 @@ QString NeighboursText(const GameState& game, int row, int col) {
     return Tr("Around %1: %2.").arg(CellName(row, col), around.join(QStringLiteral("; ")));
 }
 
-QString StatusReport(const GameState& game, int row, int col) {
-    return Joined({CountOrResult(game), CarriedText(game), Tr("Cursor on %1").arg(CellReport(game, row, col))});
+QString StatusReport(const GameState& game, int row, int col, const QString& tally) {
+    return Joined({CountOrResult(game), tally, CarriedText(game), Tr("Cursor on %1").arg(CellReport(game, row, col))});
+}
+
+QString DurationText(std::chrono::milliseconds elapsed) {
+    return DurationText(static_cast<std::uint64_t>(std::max<std::int64_t>(elapsed.count(), 0)));
+}
+
+QString DurationText(std::uint64_t elapsedMs) {
+    const std::uint64_t seconds = elapsedMs / 1000;
+    const QString secondsText = Counted(QT_TRANSLATE_N_NOOP("Board", "%n second(s)"), seconds % 60);
+    if (seconds < 60) return secondsText;
+    const QString minutesText = Counted(QT_TRANSLATE_N_NOOP("Board", "%n minute(s)"), seconds / 60 % 60);
+    //: A time: "1 minute 5 seconds".
+    if (seconds < 3600)
+        return QCoreApplication::translate("Board", "%1 %2", "minutes, seconds").arg(minutesText, secondsText);
+    //: A time: "2 hours 0 minutes 3 seconds".
+    return QCoreApplication::translate("Board", "%1 %2 %3", "hours, minutes, seconds")
+        .arg(Counted(QT_TRANSLATE_N_NOOP("Board", "%n hour(s)"), seconds / 3600), minutesText, secondsText);
+}
+
+QString TallyText(std::chrono::milliseconds elapsed, std::uint32_t moves) {
+    return Counted(QT_TRANSLATE_N_NOOP("Board", "Time %1, %n move(s)."), moves).arg(DurationText(elapsed));
 }
 
 QString EdgeText(const GameState& game, int row, int col) {

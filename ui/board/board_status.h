@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
+
 #include "game/game_state.h"
 
 namespace flumox {
@@ -31,8 +34,17 @@ QString FitText(const GameState& game, int row, int col);
 // The four cells around one: "Around row 7, column 8: above, empty; right, ..."
 QString NeighboursText(const GameState& game, int row, int col);
 
-// The status again: the result or the tiles left, the tile carried, the cursor's cell.
-QString StatusReport(const GameState& game, int row, int col);
+// The status again: the result or the tiles left, the game's time and moves
+// (`tally`, see TallyText), the tile carried, the cursor's cell.
+QString StatusReport(const GameState& game, int row, int col, const QString& tally = {});
+
+// A time in words for a screen reader: "1 minute 5 seconds", "2 hours 0
+// minutes 3 seconds"; whole seconds.
+QString DurationText(std::chrono::milliseconds elapsed);
+QString DurationText(std::uint64_t elapsedMs);
+
+// A game's clock and moves: "Time 1 minute 5 seconds, 12 moves."
+QString TallyText(std::chrono::milliseconds elapsed, std::uint32_t moves);
 
 // A cursor key at the edge of the board: "Edge of the board." and the cell.
 QString EdgeText(const GameState& game, int row, int col);
