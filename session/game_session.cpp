@@ -36,7 +36,7 @@ void GameSession::Drop(BoardView& view, double x, double y) {
     const bool wasDragging = game_.Dragging;
     history_.Drop(game_, view, x, y);
     if (CompletedMove(game_, wasDragging, CellFromPixel(y, game_.CellSize), CellFromPixel(x, game_.CellSize)))
-        record_.Moved();
+        record_.Moved(game_);
     TellIfEnded(resultBefore);
 }
 

@@ -124,7 +124,8 @@ void PlayRecords::Dealt(const GameState& game) {
     SwitchTo(TallyOf(game));
 }
 
-void PlayRecords::Moved() {
+void PlayRecords::Moved(const GameState& game) {
+    if (!current_.Plays(game)) Follow(game);
     if (!current_.finished && current_.moves < std::numeric_limits<std::uint32_t>::max()) ++current_.moves;
 }
 
@@ -192,7 +193,11 @@ bool PlayRecords::Write(const std::optional<SaveValues>& onDisk, bool withHelp, 
 }
 
 RecordsState PlayRecords::Read(Records& records, std::string* failure) const {
-    return ReadRecords(folder_, records, failure);
+    const RecordsState state = ReadRecords(folder_, records, failure);
+    RecordsDelta unwritten = pending_;
+    unwritten.folderGame.reset();
+    ApplyDelta(unwritten, records);
+    return state;
 }
 
 // What this run has not written yet is cleared with the rest; the game on

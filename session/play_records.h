@@ -44,8 +44,8 @@ public:
 
     // A new deal by the player: a fresh clock and count.
     void Dealt(const GameState& game);
-    // A tile put down on another cell.
-    void Moved();
+    // A tile put down on another cell of `game`.
+    void Moved(const GameState& game);
     // An undo or redo: the game on show may be another, with its own clock.
     void Follow(const GameState& game);
     // A result was put on show: the first one of a game stops its clock and
@@ -69,7 +69,8 @@ public:
     // session's own mark of help in the game on show.
     bool Write(const std::optional<SaveValues>& onDisk, bool withHelp, std::string& failure);
 
-    // The records as they are on disk now, for showing them.
+    // The records as they are on disk now with what this run has not
+    // written yet, for showing them.
     RecordsState Read(Records& records, std::string* failure = nullptr) const;
     // Forgets every count and best (the games in progress keep their clocks).
     bool Clear(std::string& failure);

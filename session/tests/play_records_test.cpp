@@ -77,11 +77,11 @@ TEST_F(PlayRecordsTest, TheClockRunsOnlyWhileShownAndStopsAtTheResult) {
     EXPECT_EQ(run->Elapsed(), milliseconds(3000));
     run->SetShown(true);
     Wait(1000);
-    run->Moved();
-    run->Moved();
+    run->Moved(game);
+    run->Moved(game);
     run->Ended(Finished(game), false);
     Wait(9000);
-    run->Moved();  // played on after the result: no longer counted
+    run->Moved(game);  // played on after the result: no longer counted
     EXPECT_EQ(run->Elapsed(), milliseconds(4000));
     EXPECT_EQ(run->Moves(), 2u);
     EXPECT_TRUE(run->Finished());
@@ -101,7 +101,7 @@ TEST_F(PlayRecordsTest, EachGameKeepsItsOwnThroughUndo) {
     run->Restored(first, false, "1-1");
     run->SetShown(true);
     Wait(2000);
-    run->Moved();
+    run->Moved(first);
     run->Dealt(second);
     Wait(500);
     EXPECT_EQ(run->Elapsed(), milliseconds(500));
@@ -142,8 +142,8 @@ TEST_F(PlayRecordsTest, ARestartGoesOnOnlyForTheSameGameInTheSameFolder) {
         run->Restored(game, false, "1-1");
         run->SetShown(true);
         Wait(7000);
-        run->Moved();
-        run->Moved();
+        run->Moved(played);
+        run->Moved(played);
         std::string failure;
         ASSERT_TRUE(run->Write(Saved(played), true, failure)) << failure;
     }
@@ -175,7 +175,7 @@ TEST_F(PlayRecordsTest, ARestartGoesOnOnlyForTheSameGameInTheSameFolder) {
     run->Restored(played, true, "1-1");
     run->SetShown(true);
     Wait(1000);
-    run->Moved();
+    run->Moved(played);
     run->Ended(Finished(played), false);
     std::string failure;
     ASSERT_TRUE(run->Write(Saved(Finished(played)), false, failure)) << failure;
@@ -194,7 +194,7 @@ TEST_F(PlayRecordsTest, RecordsAreReadOnlyWhenNeeded) {
     run->Restored(game, true, "1-1");
     run->SetShown(true);
     Wait(1000);
-    run->Moved();
+    run->Moved(game);
     std::string failure;
     ASSERT_TRUE(UpdateRecords(
         folder_,

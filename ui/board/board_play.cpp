@@ -30,7 +30,7 @@ BoardPlay::BoardPlay(BoardWidget& board, GameSession& session)
         const GameState before = session_.Game();
         session_.Drop(board_, at.x(), at.y());
         const auto [row, col] = cellAt(at);
-        announcer_->Announce(ReleaseText(before, session_.Game(), row, col));
+        announcer_->Announce(WithTally(ReleaseText(before, session_.Game(), row, col), before));
     });
     connect(&board, &BoardWidget::DoubleClicked, this, [this] {
         if (session_.RestartIfFinished(board_)) announcer_->Announce(NewGameText(session_.Game()));
@@ -39,6 +39,17 @@ BoardPlay::BoardPlay(BoardWidget& board, GameSession& session)
     // keys that change nothing (the edge, N, R) are said in words.
     connect(&board, &BoardWidget::CursorMoved, announcer_, &BoardAnnouncer::Describe);
     connect(&board, &BoardWidget::Told, announcer_, &BoardAnnouncer::Announce);
+    connect(&board, &BoardWidget::StatusAsked, this, [this](int row, int col) {
+        PlayRecords& record = session_.Record();
+        announcer_->Announce(StatusReport(session_.Game(), row, col, TallyText(record.Elapsed(), record.Moves())));
+    });
+}
+
+QString BoardPlay::WithTally(const QString& said, const GameState& before) {
+    const GameState& after = session_.Game();
+    if (IsResult(before.Remain) || !IsResult(after.Remain) || after.Dragging) return said;
+    PlayRecords& record = session_.Record();
+    return said + QLatin1Char(' ') + TallyText(record.Elapsed(), record.Moves());
 }
 
 void BoardPlay::Undo() { StepThroughHistory(&GameSession::Undo, &UndoText, &NothingToUndoText); }
@@ -54,7 +65,7 @@ void BoardPlay::StepThroughHistory(bool (GameSession::*step)(), StepWords said, 
         return;
     }
     board_.RedrawChanged(before);
-    announcer_->Announce(before.Dragging ? PutBackText(before) : said(before, session_.Game()));
+    announcer_->Announce(before.Dragging ? PutBackText(before) : WithTally(said(before, session_.Game()), before));
 }
 
 }  // namespace flumox

@@ -30,6 +30,8 @@ signals:
 private:
     using StepWords = QString (*)(const GameState& before, const GameState& after);
     void StepThroughHistory(bool (GameSession::*step)(), StepWords said, QString (*nothing)());
+    // A step's words, with the game's time and moves when it put a result on show.
+    QString WithTally(const QString& said, const GameState& before);
 
     BoardWidget& board_;
     GameSession& session_;

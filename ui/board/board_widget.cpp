@@ -234,7 +234,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
         }
         // Keys that only tell: N the cursor cell's neighbours, R the game's status.
         case KeyAction::ReadNeighbours: emit Told(NeighboursText(game_, cursor_.row, cursor_.col)); return;
-        case KeyAction::RepeatStatus: emit Told(StatusReport(game_, cursor_.row, cursor_.col)); return;
+        case KeyAction::RepeatStatus: emit StatusAsked(cursor_.row, cursor_.col); return;
         case KeyAction::PickUpOrPutDown:
             // A held key repeats; one keystroke is one press or one release.
             if (!event->isAutoRepeat()) PressOrRelease();

@@ -57,8 +57,10 @@ signals:
     // The keyboard cursor came to a cell (after the Moved for its centre).
     void CursorMoved(int row, int col);
     // Words for a screen reader about a key that changed nothing on the
-    // board: the edge, nothing to jump to, the neighbours, the status.
+    // board: the edge, nothing to jump to, the neighbours.
     void Told(const QString& text);
+    // R: the status, which holds more than the board knows (the time).
+    void StatusAsked(int row, int col);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

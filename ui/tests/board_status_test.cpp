@@ -196,5 +196,24 @@ TEST(BoardStatus, NewGameUndoAndRedoSayWhatMoved) {
     EXPECT_EQ(S(NothingToUndoText()), "Nothing to undo.");
 }
 
+// A time in whole seconds, in words a reader says well; one of a thing is
+// said without a plural.
+TEST(BoardStatus, TimeAndMovesInWords) {
+    using std::chrono::milliseconds;
+    const struct {
+        milliseconds elapsed;
+        std::uint32_t moves;
+        const char* said;
+    } cases[] = {
+        {milliseconds(0), 0, "Time 0 seconds, 0 moves."},
+        {milliseconds(1999), 1, "Time 1 second, 1 move."},
+        {milliseconds(65000), 12, "Time 1 minute 5 seconds, 12 moves."},
+        {milliseconds(120000), 2, "Time 2 minutes 0 seconds, 2 moves."},
+        {milliseconds(3661000), 100, "Time 1 hour 1 minute 1 second, 100 moves."},
+        {milliseconds(-5), 0, "Time 0 seconds, 0 moves."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(S(TallyText(c.elapsed, c.moves)), c.said);
+}
+
 }  // namespace
 }  // namespace flumox

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "ui/board/board_widget.h"
@@ -243,9 +244,14 @@ private slots:
         QCOMPARE(heard.Last(),
                  "Around row 7, column 8: above, empty; right, empty slot; below, empty slot; left, empty.");
         Key(*window, Qt::Key_R);
-        QCOMPARE(heard.Last(),
-                 "5 tiles left outside the play area. Carrying tile with pipes right and down. Cursor on row 7, "
-                 "column 8: empty slot, in the play area. The carried tile here: right open, down open.");
+        // The time so far runs on its own; no tile is put down yet.
+        QVERIFY2(QRegularExpression(
+                     "^5 tiles left outside the play area\\. Time \\d+ seconds?, 0 moves\\. Carrying tile with "
+                     "pipes right and down\\. Cursor on row 7, column 8: empty slot, in the play area\\. The carried "
+                     "tile here: right open, down open\\.$")
+                     .match(heard.Last())
+                     .hasMatch(),
+                 qPrintable(heard.Last()));
         Key(*window, Qt::Key_Space);
         QCOMPARE(heard.Last(),
                  "Put down tile with pipes right and down on row 7, column 8. 5 tiles left outside the play area.");
@@ -304,9 +310,13 @@ private slots:
         ScriptGame(*window);
         Announcements heard(*window);
         PlayScriptedGame(*window, ScriptedGame::AnswerRows);
-        QCOMPARE(heard.Last(),
-                 "Put down tile with pipes left and up on row 9, column 9. Perfect!! The tiles lie as "
-                 "they were built. Press Enter or double-click for a new game.");
+        // With the game's time and its moves: one for each of the six tiles.
+        QVERIFY2(QRegularExpression("^Put down tile with pipes left and up on row 9, column 9\\. Perfect!! The tiles "
+                                    "lie as they were built\\. Press Enter or double-click for a new game\\. Time "
+                                    "\\d+ seconds?, 6 moves\\.$")
+                     .match(heard.Last())
+                     .hasMatch(),
+                 qPrintable(heard.Last()));
     }
 
     // The keyboard's focus is always visible: a dark ring of two pixels

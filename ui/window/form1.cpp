@@ -66,7 +66,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     BuildBoardView();
     ConnectEvents();
     connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
-    new RecordsKeeper(*this, session_.Record());
+    records_ = new RecordsKeeper(*this, session_);
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }

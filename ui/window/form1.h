@@ -16,6 +16,7 @@ namespace flumox {
 class BoardPlay;
 class BoardWidget;
 class HelpWindow;
+class RecordsKeeper;
 
 // The game's one window: the control panel on top, the board view below. It
 // builds and places the widgets, lays itself out from the cell size alone,
@@ -113,6 +114,7 @@ private:
     BoardWidget* Pict = nullptr;
     BoardPlay* play_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
+    RecordsKeeper* records_ = nullptr;
     // Behind the board, in its background, while a compositor imposes a size.
     QWidget* backdrop_ = nullptr;
     GameSession session_{*this};

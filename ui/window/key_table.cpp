@@ -52,7 +52,8 @@ constexpr KeyRow Rows[] = {
      nullptr,
      {},
      QT_TRANSLATE_NOOP("KeyTable",
-                       "repeats the status: the result or the tiles left, the tile carried, the cursor's cell")},
+                       "repeats the status: the result or the tiles left, the time and moves, the tile carried, "
+                       "the cursor's cell")},
     {KeyAction::Undo,
      KeyPlace::Window,
      Keys{Qt::CTRL | Qt::Key_Z},
@@ -78,6 +79,12 @@ constexpr KeyRow Rows[] = {
      nullptr,
      {},
      QT_TRANSLATE_NOOP("KeyTable", "shows this window")},
+    {KeyAction::ShowRecords,
+     KeyPlace::Window,
+     Keys{Qt::CTRL | Qt::Key_H},
+     nullptr,
+     {},
+     QT_TRANSLATE_NOOP("KeyTable", "shows your records: games, results, best times and fewest moves for each size")},
 };
 
 QString Tr(const char* text) { return QCoreApplication::translate("KeyTable", text); }

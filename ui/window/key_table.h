@@ -31,6 +31,7 @@ enum class KeyAction {
     CloseWindow,
     GoToList,  // a label's access key
     ShowHelp,
+    ShowRecords,
 };
 
 // The panel's captions, each with its access key (the letter after "&"):

@@ -1,15 +1,31 @@
 #include "ui/window/records_keeper.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QWidget>
 
-#include "session/play_records.h"
+#include "session/game_session.h"
+#include "ui/window/key_table.h"
+#include "ui/window/records_window.h"
 
 namespace flumox {
 
-RecordsKeeper::RecordsKeeper(QWidget& window, PlayRecords& record)
-    : QObject(&window), window_(window), record_(record) {
+RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session)
+    : QObject(&window), window_(window), session_(session), open_(new QAction(tr("&Records…"), this)) {
+    open_->setObjectName(QStringLiteral("ShowRecords"));
+    open_->setShortcuts(KeySequences(RowFor(KeyAction::ShowRecords)));
+    open_->setShortcutContext(Qt::WindowShortcut);
+    connect(open_, &QAction::triggered, this, &RecordsKeeper::ShowRecords);
+    window.addAction(open_);
     window.installEventFilter(this);
+}
+
+void RecordsKeeper::ShowRecords() {
+    if (!records_) records_ = new RecordsWindow(session_, &window_);
+    if (records_->isVisible()) records_->Refresh();
+    records_->show();
+    records_->raise();
+    records_->activateWindow();
 }
 
 bool RecordsKeeper::eventFilter(QObject* watched, QEvent* event) {
@@ -17,7 +33,7 @@ bool RecordsKeeper::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::WindowStateChange:
-            record_.SetShown(window_.isVisible() && !window_.isMinimized());
+            session_.Record().SetShown(window_.isVisible() && !window_.isMinimized());
             break;
         default: break;
     }

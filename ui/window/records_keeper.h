@@ -2,26 +2,35 @@
 
 #include <QObject>
 
+class QAction;
 class QWidget;
 
 namespace flumox {
 
-class PlayRecords;
+class GameSession;
+class RecordsWindow;
 
 // The window's side of the clock and the records: the clock runs only while
-// the window is shown and not minimised.
+// the window is shown and not minimised, and the records window opens from
+// its key anywhere in the window and from the window's menu.
 class RecordsKeeper final : public QObject {
     Q_OBJECT
 
 public:
-    RecordsKeeper(QWidget& window, PlayRecords& record);
+    RecordsKeeper(QWidget& window, GameSession& session);
+
+    // "Records…" with its key, for a menu; the window answers the key itself.
+    QAction* OpenAction() const { return open_; }
+    void ShowRecords();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget& window_;
-    PlayRecords& record_;
+    GameSession& session_;
+    QAction* open_ = nullptr;
+    RecordsWindow* records_ = nullptr;  // made on first use
 };
 
 }  // namespace flumox
