@@ -78,7 +78,7 @@ private:
 
     void BuildBoardView();
     void ConnectEvents();
-    void ConnectUndo();
+    void ConnectShortcuts();
     void PlaceControls();
     void ShowHelp();
     // What the state keeper asks of the window.
