@@ -312,6 +312,11 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>kann keine Anzeige öffnen: DISPLAY oder WAYLAND_DISPLAY setzen</translation>
     </message>
+    <message>
+        <source>%1: cannot open a display: nothing answers at %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the displays tried, as &quot;DISPLAY=:99, WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>%1: kann keine Anzeige öffnen: unter %2 antwortet niemand</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -312,6 +312,11 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>no se puede abrir una pantalla: defina DISPLAY o WAYLAND_DISPLAY</translation>
     </message>
+    <message>
+        <source>%1: cannot open a display: nothing answers at %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the displays tried, as &quot;DISPLAY=:99, WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>%1: no se puede abrir una pantalla: nada responde en %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

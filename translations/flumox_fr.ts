@@ -312,6 +312,11 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>impossible d’ouvrir un affichage : définissez DISPLAY ou WAYLAND_DISPLAY</translation>
     </message>
+    <message>
+        <source>%1: cannot open a display: nothing answers at %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the displays tried, as &quot;DISPLAY=:99, WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>%1 : impossible d’ouvrir un affichage : rien ne répond à %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

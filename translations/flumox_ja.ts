@@ -312,6 +312,11 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
         <translation>ディスプレイを開けません：DISPLAY か WAYLAND_DISPLAY を設定してください</translation>
     </message>
+    <message>
+        <source>%1: cannot open a display: nothing answers at %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the displays tried, as &quot;DISPLAY=:99, WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>%1: ディスプレイを開けません：%2 で応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
