@@ -73,7 +73,7 @@ QTableWidgetItem* Cell(const QString& shown, const QString& heard, Qt::Alignment
 QTableWidgetItem* ValueCell(const Column& column, const Value& value) {
     const Qt::Alignment right = Qt::AlignRight;
     //: An empty place in the records: no such game yet.
-    if (!value) return Cell(QStringLiteral("–"), RecordsWindow::tr("none"), right);
+    if (!value) return Cell(QStringLiteral("–"), QCoreApplication::translate("flumox::RecordsWindow", "none"), right);
     if (column.time) return Cell(ClockText(*value), DurationText(*value), right);
     return Cell(QString::number(*value), QString::number(*value), right);
 }
@@ -81,11 +81,13 @@ QTableWidgetItem* ValueCell(const Column& column, const Value& value) {
 QString FailureText(RecordsState state, const QString& reason) {
     switch (state) {
         case RecordsState::Damaged:
-            return QCoreApplication::translate("RecordsWindow",
+            return QCoreApplication::translate("flumox::RecordsWindow",
                                                "The records could not be read (%1): they are kept aside and a fresh "
                                                "file is started at the next save.")
                 .arg(reason);
-        case RecordsState::Refused: return RecordsWindow::tr("The records cannot be read or written: %1.").arg(reason);
+        case RecordsState::Refused:
+            return QCoreApplication::translate("flumox::RecordsWindow", "The records cannot be read or written: %1.")
+                .arg(reason);
         case RecordsState::Missing:
         case RecordsState::Read: break;
     }
