@@ -7,6 +7,7 @@
 #include "ui/window/form1.h"
 #include "desktop/command_line.h"
 #include "desktop/font_warm_up.h"
+#include "desktop/open_file_limit.h"
 #include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
 #include "desktop/single_instance.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     // --help, --version, a mistake and a missing display are answered before
     // the toolkit would abort for want of a display.
     if (const std::optional<int> status = flumox::AnswerCommandLine(argc, argv)) return *status;
+    // Too few files for the toolkit: said in one line now, rather than an
+    // abort in its libraries or a window that never paints.
+    if (!flumox::RaiseOpenFileLimit()) return 1;
     flumox::IgnoreSignalsThatWouldEndASave();
     flumox::ProvideRuntimeFolder();
     // The second core reads the fonts' configuration while this one connects
