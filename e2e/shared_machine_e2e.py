@@ -236,6 +236,7 @@ def passing_fault(session, binary):
     memory, a regular file that reads as EIO): the default game, the file left
     as it is during play, from outside and after Close Without Saving; only
     Try Again keeps it aside and saves."""
+    os.remove("Flumox.dat")
     os.symlink("/proc/self/mem", "Flumox.dat")
     game = spawn_game(session, [binary])
     game.press_keys("Return")  # a new game: a change the save during play would write
