@@ -6,6 +6,7 @@
 #include "ui/window/first_paint_report.h"
 #include "ui/window/form1.h"
 #include "desktop/command_line.h"
+#include "desktop/exit_save.h"
 #include "desktop/font_warm_up.h"
 #include "desktop/open_file_limit.h"
 #include "desktop/runtime_folder.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[]) {
         window.EndFromOutside();
         QCoreApplication::exit(0);
     });
+    // A window that waits on a display that does not answer still ends on a
+    // signal, saved.
+    relay.WatchWithLastResort(&flumox::ExitSave::SaveFromAnotherThread, [] { return !flumox::ExitSave::Armed(); });
     // A question about a failed save comes to the front with its window.
     QObject::connect(&instance, &flumox::SingleInstance::RaiseRequested, &window, [&window] {
         flumox::BringToFront(window);

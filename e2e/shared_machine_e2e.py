@@ -10,7 +10,7 @@ limits of its own), a save a passing fault keeps from being read, another
 user's link planted in a folder without the sticky bit (for root and for an
 ordinary player), a temporary folder of another user's and a planted lock
 where the games meet, a long runtime folder name, a leftover whose random
-part is 8000000000000000 or more.
+part is 8000000000000000 or more, a display that stops answering.
 
 Usage: shared_machine_e2e.py BUILD/flumox"""
 
@@ -384,6 +384,26 @@ def high_leftover(session, binary):
     check(not os.path.exists(leftover), "a leftover ...-8000000000000000.tmp is removed at the next save")
 
 
+def stopped_display(session, binary):
+    """The X server stops (SIGSTOP) while the game runs: a SIGTERM still ends
+    the game, saved, with exit code 0, though its way out waits on the display."""
+    write_save(save_file_lines())
+    game = spawn_game(session, [binary])
+    os.remove("Flumox.dat")
+    server = session.processes[0]
+    server.send_signal(signal.SIGSTOP)
+    try:
+        game.process.send_signal(signal.SIGTERM)
+        try:
+            code = game.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            code = "none: still running"
+    finally:
+        server.send_signal(signal.SIGCONT)
+    check(code == 0, f"a stopped display: SIGTERM ends the game (exit code {code})")
+    check(len(read_save()) == 39, "and it is saved")
+
+
 def main():
     if tools_missing():
         return SKIPPED
@@ -405,6 +425,7 @@ def main():
             guard_in_a_foreign_temporary_folder(session, binary, work)
             long_runtime_folder(session, binary, work)
             high_leftover(session, binary)
+            stopped_display(session, binary)
         os.chdir(work)
     return 0
 
