@@ -102,11 +102,15 @@ bool GameSession::SaveDuringPlay(const std::filesystem::path& file) {
     const SaveValues values = ValuesForExit();
     bool failed = false;
     const bool wrote = autosave_.Due(values, [&](const SaveValues& now) {
+        // A save that could not be read waits for the player's word at the close.
+        if (found_ == RestoreOutcome::Unavailable) return false;
         std::string failure;
         failed = !save_(now, file, found_, &failure);
         return !failed;
     });
-    WriteRecords(failed ? std::nullopt : std::optional(values));
+    // Beside an unreadable save, whose game is not this one, no clock is kept.
+    const bool onDisk = !failed && found_ != RestoreOutcome::Unavailable;
+    WriteRecords(onDisk ? std::optional(values) : std::nullopt);
     return wrote;
 }
 
@@ -137,6 +141,7 @@ bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, 
         const SaveFailureChoice choice = question.Ask(startFolder_ / file, failure);
         if (endedFromOutside_) continue;
         if (choice == SaveFailureChoice::CloseWithoutSaving) break;
+        ReplaceOnThePlayersWord(found_);
     }
     WriteRecords(saved ? std::optional(values) : std::nullopt);
     return saved;
