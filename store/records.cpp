@@ -220,11 +220,17 @@ RecordsState ReadFile(const fs::path& file, Records& records, std::string& failu
         case SaveSourceState::Missing: return RecordsState::Missing;
         case SaveSourceState::NotRegular: failure = source.Failure(); return RecordsState::Refused;
         case SaveSourceState::CannotOpen: failure = source.Failure(); return RecordsState::Damaged;
+        // Perhaps readable a moment later: neither read nor replaced now.
+        case SaveSourceState::Unavailable: failure = source.Failure(); return RecordsState::Refused;
         case SaveSourceState::Opened: break;
     }
     std::string text(MostBytes + 1, '\0');
     source.Stream().read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(source.Stream().gcount()));
+    if (source.State() == SaveSourceState::Unavailable) {
+        failure = source.Failure();
+        return RecordsState::Refused;
+    }
     if (text.size() > MostBytes) {
         failure = "it is larger than " + std::to_string(MostBytes) + " bytes";
         return RecordsState::Damaged;

@@ -112,7 +112,8 @@ enum class RecordsState {
     Missing,  // none yet: empty records
     Read,
     Damaged,  // could not be read: empty records; the next write keeps the file aside
-    Refused,  // neither read nor written: a newer version's, a link or folder not ours, not a file
+    Refused,  // neither read nor written: a newer version's, a link or folder not ours, not a
+              // file, or a fault outside the file (an I/O error, no memory) that may pass
 };
 
 // Reads the records in `folder`, in bounded memory; a damaged or missing file
