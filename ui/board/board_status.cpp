@@ -111,6 +111,7 @@ QString CarriedText(const GameState& game) {
 QString TilesLeftText(const GameState& game) {
     if (IsResult(game.Remain)) return {};
     if (const QString noFit = NoFitText(game); !noFit.isEmpty()) return noFit;
+    if (game.Remain == 0 && game.Dragging && game.HeldTile > 0) return Tr("The last tile to place is in hand.");
     return game.Remain == 1 ? Tr("1 tile left outside the play area.")
                             : Tr("%1 tiles left outside the play area.").arg(game.Remain);
 }
@@ -158,6 +159,8 @@ QString StatusReport(const GameState& game, int row, int col) {
 QString EdgeText(const GameState& game, int row, int col) {
     return Joined({Tr("Edge of the board."), CellReport(game, row, col)});
 }
+
+QString WrappedText() { return Tr("Wrapped to the top of the board."); }
 
 QString NothingToFindText(bool tiles) {
     return tiles ? Tr("No tile left outside the play area.") : Tr("No empty slot in the play area.");

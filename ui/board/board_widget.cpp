@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -244,8 +245,15 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     }
     for (const JumpKey& entry : JumpKeys) {
         if (event->key() != entry.key) continue;
-        if (const std::optional<CursorCell> next = entry.next(game_, cursor_)) SetCursor(*next);
-        else emit Told(NothingToFindText(entry.key == Qt::Key_T));
+        const std::optional<CursorCell> next = entry.next(game_, cursor_);
+        if (!next) {
+            emit Told(NothingToFindText(entry.key == Qt::Key_T));
+            return;
+        }
+        // The search goes on from the top-left corner past the end of the board.
+        const bool wrapped = std::pair(next->row, next->col) < std::pair(cursor_.row, cursor_.col);
+        SetCursor(*next);
+        if (wrapped) emit Told(WrappedText());
         return;
     }
     if (TellKey(event->key())) return;

@@ -40,10 +40,18 @@ constexpr KeyHelp Keys[] = {
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
+// One paragraph per key, the key first and its meaning after it in the same
+// sentence: a screen reader reads the help line by line, and a table would
+// give it the keys and their meanings as separate cells, joined by invisible
+// separators that it reads as characters.
+QString KeyLine(const KeyHelp& key) {
+    //: One line of the help: a key (in bold) and what it does.
+    return QCoreApplication::translate("HelpWindow", "<p><b>%1</b>: %2.</p>").arg(Tr(key.keys), Tr(key.effect));
+}
+
 QString HelpText() {
     QString keys;
-    for (const KeyHelp& key : Keys)
-        keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(Tr(key.keys), Tr(key.effect));
+    for (const KeyHelp& key : Keys) keys += KeyLine(key);
     return Tr("<h3>How to play</h3>"
               "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
               "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
@@ -55,7 +63,7 @@ QString HelpText() {
               "Drag the window's border to make the board larger or smaller.</p>"
               "<p><b>Type</b> chooses the look of the tiles; <b>Width</b> and <b>Height</b> the size of the play "
               "area, and a change deals a new game.</p>") +
-           QStringLiteral("<table>") + keys + QStringLiteral("</table>");
+           keys;
 }
 
 }  // namespace
@@ -70,7 +78,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     text->setObjectName(QStringLiteral("HelpText"));
     text->setHtml(HelpText() + Tr("<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
                                   "whether it is in the play area and, while you carry a tile, which of its pipe "
-                                  "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
+                                  "ends would meet a pipe there (\"open\": the slot beside that end is still empty). "
+                                  "Every step is spoken as it happens.</p>"));
     text->setFrameShape(QFrame::NoFrame);
     text->setFocusPolicy(Qt::StrongFocus);
     // A caret that the arrows move, so that a reader speaks the line it comes to.
