@@ -3,10 +3,15 @@ checked by what Orca actually said (speech-dispatcher writes every utterance
 to a file). A 2 x 2 game from a save file, Tab through the panel to the board,
 the cursor, a pick-up, a refused drop and its reason, what the carried tile's
 pipes would meet, the neighbours, an undo and a redo, "Perfect!!", the status
-key and the help window. Exit code 77 (skipped) when a program is missing."""
+key and the help window read line by line. Orca's own commands too: the
+window's title, Where Am I (which must not also act in the game, in an open
+list neither), the table command on the board (which claims no table). The
+board's entry is timed and must not be lost to a key pressed 0.1 s later.
+Exit code 77 (skipped) when a program is missing."""
 
 import os
 import re
+import shutil
 import sys
 import tempfile
 import time
@@ -44,6 +49,12 @@ def three_by_three_lines():
     board = ["MJNOPLGHD" + "a" * 7] + [slots if row in THREE_BY_THREE else outside for row in range(1, 16)]
     answer = ["a" * 6 + THREE_BY_THREE[row] + "a" * 7 if row in THREE_BY_THREE else outside for row in range(16)]
     return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 9 ", " 20 "] + board + answer
+
+
+def load_average():
+    """How busy the machine was over the last minute, for timings printed."""
+    with open("/proc/loadavg") as load:
+        return load.read().split()[0]
 
 
 class Player:
@@ -88,8 +99,7 @@ class Player:
         try:
             wait_for(f"Orca to speak after {key}", lambda: re.search(first, self.heard_since_mark()), seconds=seconds,
                      interval=0.01)
-            print(f"# {key} spoken after {time.monotonic() - pressed:.2f} s "
-                  f"(load {open('/proc/loadavg').read().split()[0]})")
+            print(f"# {key} spoken after {time.monotonic() - pressed:.2f} s (load {load_average()})")
         except Timeout:
             pass
         self.expect(f"{key}, {follow} {delay} s later", *expected, seconds=seconds)
@@ -197,12 +207,12 @@ def play_two_by_two(session, binary, work):
         player.press("space", rf"Put down tile with pipes {tile} on {slot}",
                      r"Perfect!!" if last else r"1 tile left")
     player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
-    player.press("F1", r"How to play")
-    # The help line by line: each key with its meaning, no invisible separators.
-    player.press_until("Down", r"Space: picks up the tile under the cursor")
-    player.press_until("Down", r"R: repeats the status")
-    help_heard = " ".join(session.said())
-    if re.search(r"no break space|\ufdd0", help_heard):
+    # The help, read through at once and then line by line: each key with
+    # its meaning on its line, no invisible separators read out.
+    player.press("F1", r"How to play", r"Tab: moves through the lists", r"Every step is spoken", seconds=30)
+    player.press_until("Down", r"^Space: picks up the tile", tries=40)
+    player.press_until("Down", r"^R: repeats the status", tries=10)
+    if re.search(r"no break space|\ufdd0", " ".join(session.said())):
         player.failures.append("not ok - the help reads separators aloud")
     player.press("Escape", r"row 9, column 9")
     player.press("Return", r"New game: play area 2 by 2")
@@ -244,7 +254,7 @@ def play_three_by_three(session, binary, work):
 
 
 def main():
-    missing = [tool for tool in NEEDED if not __import__("shutil").which(tool)] + missing_programs()
+    missing = [tool for tool in NEEDED if not shutil.which(tool)] + missing_programs()
     if missing:
         print("skipped: not installed:", ", ".join(missing))
         return SKIPPED
@@ -255,6 +265,7 @@ def main():
             failures = play_two_by_two(session, binary, work) + play_three_by_three(session, binary, work)
             if logs:
                 session.keep_logs(logs)
+                shutil.copy(os.path.join(work, "flumox.err"), logs)
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0
