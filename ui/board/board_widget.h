@@ -79,7 +79,6 @@ private:
     void ShowCursorCell();
     void FocusCursorCell();
     void PressOrRelease();
-    bool TellKey(int key);
 
     const GameState& game_;
     BoardPicture picture_;

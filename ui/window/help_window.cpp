@@ -11,32 +11,11 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/window/key_table.h"
 #include "ui/window/screen_fit.h"
 
 namespace flumox {
 namespace {
-
-struct KeyHelp {
-    const char* keys;
-    const char* effect;
-};
-
-// What the keys do, in the order a newcomer needs them.
-constexpr KeyHelp Keys[] = {
-    {"Tab", "moves through the lists, START, END and the board"},
-    {"Arrow keys, Home, End", "move the board's cursor (while the board has the focus)"},
-    {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
-    {"T", "jumps to the next tile outside the play area"},
-    {"S", "jumps to the next empty slot of the play area"},
-    {"N", "reads the four cells around the cursor"},
-    {"R", "repeats the status: the result or the tiles left, the tile carried, the cursor's cell"},
-    {"Ctrl+Z", "takes back the last move or new game"},
-    {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
-    {"Enter, Alt+S", "deals a new game (START)"},
-    {"Esc, Alt+E", "saves the game and closes the window (END)"},
-    {"Alt+T, Alt+W, Alt+H", "go to the style, width and height lists"},
-    {"F1", "shows this window"},
-};
 
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
@@ -44,14 +23,14 @@ QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", 
 // sentence: a screen reader reads the help line by line, and a table would
 // give it the keys and their meanings as separate cells, joined by invisible
 // separators that it reads as characters.
-QString KeyLine(const KeyHelp& key) {
+QString KeyLine(const QString& keys, const QString& effect) {
     //: One line of the help: a key (in bold) and what it does.
-    return QCoreApplication::translate("HelpWindow", "<p><b>%1</b>: %2.</p>").arg(Tr(key.keys), Tr(key.effect));
+    return QCoreApplication::translate("HelpWindow", "<p><b>%1</b>: %2.</p>").arg(keys, effect);
 }
 
 QString HelpText() {
     QString keys;
-    for (const KeyHelp& key : Keys) keys += KeyLine(key);
+    for (const KeyRow& row : KeyTable()) keys += KeyLine(KeyNames(row), KeyEffect(row));
     return Tr("<h3>How to play</h3>"
               "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
               "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
