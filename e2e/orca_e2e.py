@@ -144,7 +144,9 @@ class Player:
 def start(session, binary, work, lines):
     with open(os.path.join(work, "Flumox.dat"), "wb") as save:
         save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
-    return session.spawn([binary], cwd=work, stdout=open(os.path.join(work, "flumox.out"), "w"),
+    # The game's warnings timed, to be set beside the times in Orca's debug log.
+    env = dict(session.env, QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
+    return session.spawn([binary], cwd=work, env=env, stdout=open(os.path.join(work, "flumox.out"), "w"),
                          stderr=open(os.path.join(work, "flumox.err"), "w"))
 
 
