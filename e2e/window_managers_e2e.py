@@ -30,10 +30,13 @@ from xsession import WINDOW_MANAGERS, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
 KNOWN_FAULTS = {
-    ("openbox", "maximise"), ("fluxbox", "full-screen"), ("weston-xwayland", "maximise"),
     ("weston-xwayland", "full-screen"),
     *((environment, "size-hints") for environment in ("icewm", "openbox", "fluxbox", "metacity", "weston-xwayland")),
 }
+
+# Where the window manager decides the window's place after a state, as
+# weston does for X11 windows: it does not go back to where it stood.
+PLACES_ITSELF = {"weston-xwayland"}
 
 PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.
@@ -100,6 +103,14 @@ def imposed_state(session, binary, state, wm_state):
     states = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout.strip()
     end(game)
     lines = read_save()
+    if session.window_manager in PLACES_ITSELF:
+        # Only the size comes back; the place is the compositor's, and the
+        # save keeps a normal one: the whole window on the screen.
+        left, top = int(lines[3]) // 15, int(lines[4]) // 15
+        assert wm_state not in states and now[2:4] == place[2:4], f"back to {place[2:4]}: now {now[2:4]}, {states}"
+        assert lines[6] == " 24 " and left >= 0 and top >= 0 and left + now[2] <= 1280 and top + now[3] <= 1024, \
+            f"saved at a normal place and size: {lines[3:5] + lines[6:7]}"
+        return
     assert wm_state not in states and now == place, f"back to {place[:4]}: now {now[:4]}, {states}"
     assert lines[3:5] == [" 1500 ", " 1500 "] and lines[6] == " 24 ", \
         f"saved at the normal place and size: {lines[3:5] + lines[6:7]}"
