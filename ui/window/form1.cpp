@@ -147,6 +147,7 @@ void Form1::StartUp() {
 }
 
 void Form1::ShutDown(CloseRoute route) {
+    ExitSave::WindowEnding();
     if (!session_.BeginShutDown(*Pict)) return;
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
