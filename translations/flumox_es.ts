@@ -283,6 +283,14 @@
         <source>Nothing to redo.</source>
         <translation>Nada que rehacer.</translation>
     </message>
+    <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>La última pieza por colocar está en la mano.</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>Se vuelve al principio del tablero.</translation>
+    </message>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
@@ -487,8 +495,13 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>Cómo se juega</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Con un lector de pantalla:&lt;/b&gt; el tablero anuncia cada casilla a la que llega el cursor, si está en el área de juego y, mientras llevas una pieza, qué extremos de sus tuberías se unirían allí con una tubería. Cada paso se anuncia en el momento en que ocurre.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Con un lector de pantalla:&lt;/b&gt; el tablero anuncia cada casilla a la que llega el cursor, si está en el área de juego y, mientras llevas una pieza, qué extremos de sus tuberías se unirían allí con una tubería («abierta»: la casilla junto a ese extremo sigue vacía). Cada paso se anuncia en el momento en que ocurre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -620,6 +633,24 @@ Motivo: %2</translation>
         <source>Type %1.</source>
         <translation>Tipo %1.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>Lista %1 abierta: %2.</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>Principio de la lista.</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>Final de la lista.</translation>
+    </message>
 </context>
 <context>
     <name>flumox::RecordsKeeper</name>
@@ -678,6 +709,10 @@ Motivo: %2</translation>
         <source>none</source>
         <extracomment>An empty place in the records: no such game yet.</extracomment>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>No se pudieron leer los récords (%1): se guardan aparte y se empieza un archivo nuevo en el próximo guardado.</translation>
     </message>
     <message>
         <source>The records cannot be read or written: %1.</source>
@@ -748,10 +783,6 @@ Motivo: %2</translation>
     <message>
         <source>The records could not be cleared: %1.</source>
         <translation>No se pudieron borrar los récords: %1.</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>No se pudieron leer los récords (%1): se guardan aparte y se empieza un archivo nuevo en el próximo guardado.</translation>
     </message>
 </context>
 </TS>

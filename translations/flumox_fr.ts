@@ -283,6 +283,14 @@
         <source>Nothing to redo.</source>
         <translation>Rien à rétablir.</translation>
     </message>
+    <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>La dernière pièce à placer est en main.</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>Reprise en haut du plateau.</translation>
+    </message>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
@@ -487,8 +495,13 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Avec un lecteur d’écran :&lt;/b&gt; le plateau énonce chaque case où arrive le curseur, si elle est dans la zone de jeu et, quand vous portez une pièce, lesquels de ses bouts de tuyau y rejoindraient un tuyau. Chaque action est annoncée au moment où elle se produit.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; : %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Avec un lecteur d’écran :&lt;/b&gt; le plateau énonce chaque case où arrive le curseur, si elle est dans la zone de jeu et, quand vous portez une pièce, lesquels de ses bouts de tuyau y rejoindraient un tuyau (« ouvert » : l’emplacement voisin de ce bout est encore vide). Chaque action est annoncée au moment où elle se produit.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -620,6 +633,24 @@ Raison : %2</translation>
         <source>Type %1.</source>
         <translation>Type %1.</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>Liste %1 ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>Début de la liste.</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>Fin de la liste.</translation>
+    </message>
 </context>
 <context>
     <name>flumox::RecordsKeeper</name>
@@ -678,6 +709,10 @@ Raison : %2</translation>
         <source>none</source>
         <extracomment>An empty place in the records: no such game yet.</extracomment>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>Les records n’ont pas pu être lus (%1) : ils sont mis de côté et un nouveau fichier est commencé à la prochaine sauvegarde.</translation>
     </message>
     <message>
         <source>The records cannot be read or written: %1.</source>
@@ -748,10 +783,6 @@ Raison : %2</translation>
     <message>
         <source>The records could not be cleared: %1.</source>
         <translation>Les records n’ont pas pu être effacés : %1.</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>Les records n’ont pas pu être lus (%1) : ils sont mis de côté et un nouveau fichier est commencé à la prochaine sauvegarde.</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,9 @@ private:
     BoardPlay* play_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
     RecordsKeeper* records_ = nullptr;
+    // The size the player just chose, said before the new game it deals:
+    // the list's own value change is lost behind that announcement.
+    QString sizeChosen_;
     // Behind the board, in its background, while a compositor imposes a size.
     QWidget* backdrop_ = nullptr;
     GameSession session_{*this};
