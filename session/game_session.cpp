@@ -1,11 +1,14 @@
 #include "session/game_session.h"
 
+#include <algorithm>
+
 #include "game/moves.h"
 
 namespace flumox {
 
 GameSession::GameSession(ChoiceEffects& effects)
-    : choices_(game_, random_, effects, &history_),
+    : dealWatch_(*this, effects),
+      choices_(game_, random_, dealWatch_, &history_),
       save_([](const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
                std::string* failure) { return SaveGame(values, file, found, failure); }) {}
 
@@ -14,16 +17,25 @@ SavedPosition GameSession::Restore(std::uint64_t seed, const std::filesystem::pa
     std::error_code unknown;  // a folder removed before the start: the name stays as given
     startFolder_ = std::filesystem::current_path(unknown);
     SavedPosition position;
+    restoring_ = true;
     ApplySavedGame(RestoreGame(file, &found_), game_, choices_, position);
+    restoring_ = false;
     history_.Clear();
     return position;
 }
 
 void GameSession::DragTo(BoardView& view, double x, double y) { flumox::DragTo(game_, view, x, y); }
 
+void GameSession::Drop(BoardView& view, double x, double y) {
+    const bool resultBefore = IsResult(game_.Remain);
+    history_.Drop(game_, view, x, y);
+    TellIfEnded(resultBefore);
+}
+
 bool GameSession::RestartIfFinished(BoardView& view) {
     const bool finished = IsResult(game_.Remain) && !game_.Dragging;
     history_.RestartIfFinished(game_, random_, view);
+    if (finished) Dealt();
     return finished;
 }
 
@@ -35,10 +47,60 @@ bool GameSession::Redo() { return StepThroughHistory(&UndoHistory::Redo); }
 // dealing, and the save keeps them.
 bool GameSession::StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&)) {
     NullBoardView drawnByTheCaller;
+    const bool resultBefore = IsResult(game_.Remain) && !game_.Dragging;
     const std::optional<AreaSizes> sizes = (history_.*step)(game_, drawnByTheCaller);
     if (!sizes) return false;
     choices_.ShowSizes(*sizes);
+    TellIfEnded(resultBefore);
     return true;
+}
+
+Hint GameSession::AskHint() {
+    const Hint hint = FindHint(game_);
+    if (Reveals(hint.kind)) SetPlayedWithHelp(true);
+    return hint;
+}
+
+// A finished game's check tells nothing the result has not told.
+CheckResult GameSession::AskCheck() {
+    if (!IsResult(game_.Remain) || game_.Dragging) SetPlayedWithHelp(true);
+    return CheckPlacedPipes(game_);
+}
+
+bool GameSession::Solve(BoardView& view) {
+    const bool resultBefore = IsResult(game_.Remain) && !game_.Dragging;
+    if (!history_.Solve(game_, view)) return false;
+    SetPlayedWithHelp(true);
+    TellIfEnded(resultBefore);
+    return true;
+}
+
+bool GameSession::PlayedWithHelp() const {
+    return std::find(helped_.begin(), helped_.end(), KeyOfGame()) != helped_.end();
+}
+
+void GameSession::SetPlayedWithHelp(bool helped) {
+    const GameKey key = KeyOfGame();
+    std::erase(helped_, key);
+    if (helped) helped_.push_back(key);
+}
+
+// A deal that happens to repeat an earlier game's layout is a fresh game all
+// the same.
+void GameSession::Dealt() {
+    if (restoring_) return;
+    SetPlayedWithHelp(false);
+    if (dealt_) dealt_();
+}
+
+void GameSession::DealWatch::GameDealt() {
+    session_.Dealt();
+    window_.GameDealt();
+}
+
+void GameSession::TellIfEnded(bool resultBefore) {
+    if (resultBefore || !IsResult(game_.Remain) || !ended_) return;
+    ended_(GameEnd{game_.Remain, game_.AreaWidth, game_.AreaHeight, PlayedWithHelp()});
 }
 
 SaveValues GameSession::WithNormalCellSize(SaveValues values) const {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/assist.h"
 #include "game/board_view.h"
 #include "game/game_state.h"
 #include "game/history.h"
@@ -25,6 +27,15 @@ using SaveFunction =
 struct WindowPlace {
     double leftTwips = 0;
     double topTwips = 0;
+};
+
+// A game that came to a result: "Perfect!!" or "CLEAR!!", its play area and
+// whether the player had help in it.
+struct GameEnd {
+    std::int16_t result = 0;  // ResultPerfect or ResultClear
+    std::uint8_t width = 0;
+    std::uint8_t height = 0;
+    bool withHelp = false;
 };
 
 // The one game of this run and its lifecycle, without a window: the game
@@ -57,7 +68,7 @@ public:
     // The move rules, each a step to undo where it completes one.
     void PickUp(BoardView& view, double x, double y) { history_.PickUp(game_, view, x, y); }
     void DragTo(BoardView& view, double x, double y);
-    void Drop(BoardView& view, double x, double y) { history_.Drop(game_, view, x, y); }
+    void Drop(BoardView& view, double x, double y);
     // A new game after a result; true when one was dealt.
     bool RestartIfFinished(BoardView& view);
     // START and Enter: a new game of the sizes in force.
@@ -68,6 +79,25 @@ public:
     // force, without dealing. False when there was nothing to do.
     bool Undo();
     bool Redo();
+
+    // Help for a stuck player. A hint that shows a tile, a check of a game
+    // in play and a solve each mark the game as played with help; the mark
+    // stays with that game through undo and redo (undoing a solve keeps it:
+    // the layout has been seen) and a new deal starts without it. Solve is
+    // one step to undo; it draws on `view` and shows the result.
+    Hint AskHint();
+    CheckResult AskCheck();
+    bool Solve(BoardView& view);
+    bool PlayedWithHelp() const;
+    // For a mark kept elsewhere than in the save file, put back after Restore.
+    void SetPlayedWithHelp(bool helped);
+
+    // Told of every new deal by the player (START, a size, a double-click
+    // after a result; not the deals of a restore nor an undo or redo), and of
+    // every step that puts a result on show where none was (a drop, a solve,
+    // an undo or redo): a game may end more than once.
+    void OnGameDealt(std::function<void()> listener) { dealt_ = std::move(listener); }
+    void OnGameEnded(std::function<void(const GameEnd&)> listener) { ended_ = std::move(listener); }
 
     // The window's last normal place, kept up to date by the window so that
     // a save made when the window can no longer be asked has it.
@@ -114,12 +144,38 @@ public:
     RestoreOutcome& FoundForSave() { return found_; }
 
 private:
+    // Sees every deal on its way to the window's effects.
+    class DealWatch final : public ChoiceEffects {
+    public:
+        DealWatch(GameSession& session, ChoiceEffects& window) : session_(session), window_(window) {}
+        void ShowChoice(ChoiceList list, int index) override { window_.ShowChoice(list, index); }
+        void StyleChosen() override { window_.StyleChosen(); }
+        BoardView& DealtOn() override { return window_.DealtOn(); }
+        void GameDealt() override;
+
+    private:
+        GameSession& session_;
+        ChoiceEffects& window_;
+    };
+
+    // What tells one game from another through undo and redo.
+    struct GameKey {
+        Grid answer{};
+        std::uint8_t width = 0;
+        std::uint8_t height = 0;
+        bool operator==(const GameKey&) const = default;
+    };
+    GameKey KeyOfGame() const { return {game_.Answer, game_.AreaWidth, game_.AreaHeight}; }
+    void Dealt();
+    void TellIfEnded(bool resultBefore);
+
     SaveValues WithNormalCellSize(SaveValues values) const;
     bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
 
     GameState game_;
     EngineRandomSource random_{0};
     UndoHistory history_;
+    DealWatch dealWatch_;
     GameChoices choices_;
     SaveFunction save_;
     // What start-up found in the save file: an unreadable one is kept aside
@@ -131,6 +187,10 @@ private:
     bool shutDownBegun_ = false;
     bool endedFromOutside_ = false;
     std::filesystem::path startFolder_;
+    bool restoring_ = false;
+    std::vector<GameKey> helped_;  // the games of this run played with help
+    std::function<void()> dealt_;
+    std::function<void(const GameEnd&)> ended_;
 };
 
 }  // namespace flumox
