@@ -73,9 +73,12 @@ bool Fails(EndMeets meets) { return meets == EndMeets::NoPipe || meets == EndMee
 
 Hint FindHint(const GameState& game) {
     if (game.Dragging) {
+        const CursorCell picked{game.PickRow, game.PickCol};
         if (const std::optional<CursorCell> slot = SlotFor(game, game.HeldTile))
-            return Hint{HintKind::PlaceCarried, game.HeldTile, {game.PickRow, game.PickCol}, *slot};
-        return Hint{HintKind::PutDownFirst, game.HeldTile, {game.PickRow, game.PickCol}, {}};
+            return Hint{HintKind::PlaceCarried, game.HeldTile, picked, *slot};
+        if (const std::optional<CursorCell> out = NearestFreeOutside(game, picked))
+            return Hint{HintKind::PutDownOutside, game.HeldTile, picked, *out};
+        return Hint{HintKind::Nothing};
     }
     if (IsResult(game.Remain)) return Hint{HintKind::Finished};
     if (const std::optional<Hint> hint = PlaceFirst(game, IsToPlace)) return *hint;

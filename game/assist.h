@@ -13,12 +13,12 @@ namespace flumox {
 // solving lays every tile where it was built.
 
 enum class HintKind {
-    Place,         // `tile` on `from` belongs on the empty slot `to`
-    MoveOut,       // the play area is full and `from` is wrong: take it out to the free cell `to`
-    PlaceCarried,  // the carried tile belongs on the empty slot `to`
-    PutDownFirst,  // a tile is carried and no empty slot is its: put it down first
-    Finished,      // a result is on show
-    Nothing,       // a board the rules could not have dealt: no way to the built layout
+    Place,           // `tile` on `from` belongs on the empty slot `to`
+    MoveOut,         // the play area is full and `from` is wrong: take it out to the free cell `to`
+    PlaceCarried,    // the carried tile belongs on the empty slot `to`
+    PutDownOutside,  // the carried tile belongs on no empty slot: put it down on the free cell `to`
+    Finished,        // a result is on show
+    Nothing,         // a board the rules could not have dealt: no way to the built layout
 };
 
 struct Hint {
@@ -30,9 +30,7 @@ struct Hint {
 };
 
 // True when a hint shows a tile of the built layout or a move toward it.
-constexpr bool Reveals(HintKind kind) {
-    return kind == HintKind::Place || kind == HintKind::MoveOut || kind == HintKind::PlaceCarried;
-}
+constexpr bool Reveals(HintKind kind) { return kind != HintKind::Finished && kind != HintKind::Nothing; }
 
 // One step toward the built layout. Tiles of the same shape are alike, so a
 // tile goes to any empty slot where the built layout has its shape. First a

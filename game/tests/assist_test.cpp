@@ -130,7 +130,9 @@ TEST(FindHint, GivesOneStepTowardTheBuiltLayout) {
         {"a carried tile with a slot of its shape free",
          carriedWithSlot,
          {HintKind::PlaceCarried, R | L, {1, 1}, {7, 7}}},
-        {"a carried tile whose slots are all taken", carriedNoSlot, {HintKind::PutDownFirst, R, {7, 7}, {}}},
+        {"a carried tile whose slots are all taken: out, near where it came from",
+         carriedNoSlot,
+         {HintKind::PutDownOutside, R, {7, 7}, {6, 7}}},
         {"tiles the built layout does not have", strayTiles, {HintKind::Nothing}},
     };
     for (const Case& c : cases) EXPECT_EQ(FindHint(c.game), c.hint) << c.what;
@@ -214,12 +216,12 @@ TEST(Solve, LaysTheBuiltLayoutAsOneStepToUndo) {
     EXPECT_FALSE(history.CanUndo());
 }
 
-// Plays a hint the way a player would: pressing on the tile and releasing on
-// the cell the hint names, through the move rules.
-void Follow(GameState& game, const Hint& hint, BoardView& view) {
-    const auto at = [&](int index) { return static_cast<double>(CellCentrePixel(index, game.CellSize)); };
-    if (hint.kind != HintKind::PlaceCarried) PickUp(game, view, at(hint.from.col), at(hint.from.row));
-    Drop(game, view, at(hint.to.col), at(hint.to.row));
+// Press and release on cells, as the pointer or the keyboard's cursor does.
+void PickUpAt(GameState& game, CursorCell cell, BoardView& view) {
+    PickUp(game, view, CellCentrePixel(cell.col, game.CellSize), CellCentrePixel(cell.row, game.CellSize));
+}
+void DropAt(GameState& game, CursorCell cell, BoardView& view) {
+    Drop(game, view, CellCentrePixel(cell.col, game.CellSize), CellCentrePixel(cell.row, game.CellSize));
 }
 
 int TilesInArea(const GameState& game) { return game.AreaWidth * game.AreaHeight; }
@@ -248,17 +250,26 @@ TEST(FindHint, HintsAloneFinishEveryGameWithPerfect) {
                     for (const CursorCell slot : slots) {
                         const std::optional<CursorCell> tile = NextTileOutside(game, {0, 0});
                         ASSERT_TRUE(tile);
-                        Follow(game, {HintKind::Place, 0, *tile, slot}, view);
+                        PickUpAt(game, *tile, view);
+                        DropAt(game, slot, view);
                     }
                     if (IsResult(game.Remain)) continue;  // the random layout happened to fit
                 }
-                // Each pair of hints puts at least one tile where it was built.
+                // As a keyboard player follows them: a hint, the tile picked up,
+                // a hint for the carried tile, put down there. Each two such
+                // moves put at least one tile where it was built.
                 const int bound = 2 * TilesInArea(game) + 1;
-                int hints = 0;
-                while (!IsResult(game.Remain) && hints++ < bound) {
+                int moves = 0;
+                while (!IsResult(game.Remain) && moves++ < bound) {
                     const Hint hint = FindHint(game);
-                    ASSERT_TRUE(Reveals(hint.kind)) << static_cast<int>(hint.kind);
-                    Follow(game, hint, view);
+                    ASSERT_TRUE(hint.kind == HintKind::Place || hint.kind == HintKind::MoveOut)
+                        << static_cast<int>(hint.kind);
+                    PickUpAt(game, hint.from, view);
+                    const Hint carried = FindHint(game);
+                    EXPECT_EQ(carried.kind,
+                              hint.kind == HintKind::Place ? HintKind::PlaceCarried : HintKind::PutDownOutside);
+                    EXPECT_EQ(carried.to, hint.to);
+                    DropAt(game, carried.to, view);
                     ASSERT_FALSE(game.Dragging) << "the hinted cell took the tile";
                 }
                 EXPECT_EQ(game.Remain, ResultPerfect);

@@ -32,8 +32,6 @@ constexpr std::array<const char*, LastTile + 1> TileWords{{
     QT_TRANSLATE_NOOP("Board", "tile with pipes right, down, left and up"),
 }};
 
-QString CellName(int row, int col) { return Tr("row %1, column %2").arg(row + 1).arg(col + 1); }
-
 QString Joined(QStringList parts) {
     parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
@@ -90,6 +88,8 @@ QString NoFitText(const GameState& game) {
 }
 
 }  // namespace
+
+QString CellName(int row, int col) { return Tr("row %1, column %2").arg(row + 1).arg(col + 1); }
 
 QString BoardStatusText(const GameState& game) { return Joined({CountOrResult(game), InHand(game)}); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -77,6 +78,9 @@ void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& co
 
 constexpr qreal FirstMessagePoints = 20.25;
 
+// Long enough to find both cells of a hint on a full board.
+constexpr int MarksShownMs = 5000;
+
 }  // namespace
 
 BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QWidget* parent)
@@ -101,6 +105,9 @@ BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QW
     setMouseTracking(true);
     // By Tab only: a click must not take the focus, so Enter stays START for mouse players.
     setFocusPolicy(Qt::TabFocus);
+    marksShown_.setSingleShot(true);
+    marksShown_.setInterval(MarksShownMs);
+    connect(&marksShown_, &QTimer::timeout, this, &BoardWidget::ClearMarks);
 }
 
 void BoardWidget::FollowScreen() { picture_.SetScreen(devicePixelRatioF(), logicalDpiX(), logicalDpiY()); }
@@ -110,6 +117,7 @@ void BoardWidget::Show(const QRect& changed) {
 }
 
 void BoardWidget::DrawBoard() {
+    ClearMarks();
     FollowScreen();
     Show(picture_.DrawBoard());
 }
@@ -140,6 +148,7 @@ void BoardWidget::FollowCellSize(std::int16_t cellSize) {
 // stepping through the history stays quick; the whole board when a result
 // message comes or goes, since it lies across many cells.
 void BoardWidget::RedrawChanged(const GameState& before) {
+    ClearMarks();
     if (IsResult(before.Remain) || IsResult(game_.Remain)) {
         DrawBoard();
         return;
@@ -165,10 +174,12 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contents);
     picture_.Paint(painter, shown.translated(-contents.topLeft()), contents.topLeft());
+    const int unit = std::max(1, game_.CellSize / FrameCellSize);
+    marks_.Paint(
+        painter, shown, [this](int row, int col) { return CellRect(row, col); }, unit);
     if (!hasFocus()) return;
     const QRect cell = CursorRect();
     if (!cell.intersects(shown)) return;
-    const int unit = std::max(1, game_.CellSize / FrameCellSize);
     FillRing(painter, cell, FrameBlack * unit, Qt::black);
     FillRing(painter, cell.adjusted(FrameBlack * unit, FrameBlack * unit, -FrameBlack * unit, -FrameBlack * unit),
              FrameWhite * unit, Qt::white);
@@ -177,6 +188,24 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 QRect BoardWidget::CellRect(int row, int col) const {
     const int size = game_.CellSize;
     return QRect(contentsRect().left() + col * size, contentsRect().top() + row * size, size, size);
+}
+
+void BoardWidget::UpdateMarks() {
+    for (const CursorCell cell : marks_.Cells()) update(CellRect(cell.row, cell.col));
+}
+
+void BoardWidget::ShowMarks(MarkKind kind, std::vector<CursorCell> cells) {
+    UpdateMarks();
+    marks_.Set(kind, std::move(cells));
+    UpdateMarks();
+    marksShown_.start();
+}
+
+void BoardWidget::ClearMarks() {
+    if (marks_.IsEmpty()) return;
+    UpdateMarks();
+    marks_.Clear();
+    marksShown_.stop();
 }
 
 QRect BoardWidget::CursorRect() const { return CellRect(cursor_.row, cursor_.col); }
@@ -224,7 +253,14 @@ void BoardWidget::PressOrRelease() {
     // down where the cursor is, so show it there first, as the pointer's last
     // move would have.
     emit Moved(CursorCentre());
-    emit Released(CursorCentre());
+    Release(CursorCentre());
+}
+
+// A tile put down is the next move: the marks asked for before it go.
+void BoardWidget::Release(QPointF position) {
+    const bool carried = game_.Dragging;
+    emit Released(position);
+    if (carried && !game_.Dragging) ClearMarks();
 }
 
 // Keys with Ctrl or Alt, Enter and every key not used here go on to the
@@ -281,7 +317,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) { emit Pressed(BoardPositi
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) { emit Moved(BoardPosition(event)); }
 
-void BoardWidget::mouseReleaseEvent(QMouseEvent* event) { emit Released(BoardPosition(event)); }
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) { Release(BoardPosition(event)); }
 
 // The second press of a double-click is the double-click alone; the toolkit's
 // default would report it as a press as well.

@@ -17,9 +17,11 @@
 #include "desktop/exit_save.h"
 #include "ui/board/art_loading.h"
 #include "ui/board/board_announcer.h"
+#include "ui/board/board_assist.h"
 #include "ui/board/board_play.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
+#include "ui/window/game_menu.h"
 #include "ui/window/help_window.h"
 #include "ui/window/save_failure_dialog.h"
 #include "ui/window/screen_fit.h"
@@ -71,6 +73,8 @@ Form1::~Form1() { ExitSave::Disarm(session_); }
 void Form1::BuildBoardView() {
     Pict = new BoardWidget(session_.Game(), baseFamily_, this);
     play_ = new BoardPlay(*Pict, session_);
+    assist_ = new BoardAssist(*Pict, session_, play_->Announcer());
+    menu_ = new GameMenu(*this, *Pict, *assist_);
     connect(play_, &BoardPlay::Announced, this, &Form1::Announced);
     // Every step of play is announced: a move, a new game, an undo or redo.
     connect(play_, &BoardPlay::Announced, &autosave_, &AutosaveDriver::Changed);

@@ -13,8 +13,10 @@
 
 namespace flumox {
 
+class BoardAssist;
 class BoardPlay;
 class BoardWidget;
+class GameMenu;
 class HelpWindow;
 
 // The game's one window: the control panel on top, the board view below. It
@@ -47,6 +49,7 @@ public:
     const GameState& Game() const { return session_.Game(); }
     void SetSaveFunction(SaveFunction save) { session_.SetSaveFunction(std::move(save)); }
     BoardWidget& View() { return *Pict; }
+    GameMenu& Menu() { return *menu_; }
     std::int16_t TwipsX() const { return twipsX_; }
     std::int16_t TwipsY() const { return twipsY_; }
 
@@ -112,6 +115,8 @@ private:
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
     BoardPlay* play_ = nullptr;
+    BoardAssist* assist_ = nullptr;
+    GameMenu* menu_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
     // Behind the board, in its background, while a compositor imposes a size.
     QWidget* backdrop_ = nullptr;

@@ -1,0 +1,68 @@
+#include "ui/window/game_menu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+
+#include "ui/board/board_assist.h"
+#include "ui/board/board_widget.h"
+
+namespace flumox {
+namespace {
+
+struct MenuEntry {
+    const char* text;
+    QKeyCombination key;
+    void (BoardAssist::*action)();
+};
+
+// Ctrl+H for a hint, as other games have it; K for the check, since Ctrl+C
+// means copy everywhere; Solve with Shift as well, as it gives the whole
+// layout away.
+const MenuEntry Entries[] = {
+    {QT_TRANSLATE_NOOP("GameMenu", "&Hint"), Qt::CTRL | Qt::Key_H, &BoardAssist::Hint},
+    {QT_TRANSLATE_NOOP("GameMenu", "&Check"), Qt::CTRL | Qt::Key_K, &BoardAssist::Check},
+    {QT_TRANSLATE_NOOP("GameMenu", "&Solve"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, &BoardAssist::Solve},
+};
+
+}  // namespace
+
+GameMenu::GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist)
+    : QObject(&window), window_(window), board_(board), menu_(new QMenu(&window)) {
+    menu_->setObjectName(QStringLiteral("GameMenu"));
+    for (const MenuEntry& entry : Entries) {
+        QAction* action = menu_->addAction(tr(entry.text));
+        action->setShortcut(QKeySequence(entry.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        // On the window too, so that the key works while the menu is closed.
+        window.addAction(action);
+        connect(action, &QAction::triggered, &assist, entry.action);
+    }
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
+        connect(new QShortcut(key, &window), &QShortcut::activated, this, &GameMenu::PopUpForKeyboard);
+    // Every button on the board picks up and puts down; none opens a menu.
+    board.setContextMenuPolicy(Qt::PreventContextMenu);
+    window.installEventFilter(this);
+}
+
+void GameMenu::PopUpForKeyboard() {
+    if (board_.hasFocus()) {
+        const QRect cell = board_.CellRect(board_.Cursor().row, board_.Cursor().col);
+        menu_->popup(board_.mapToGlobal(cell.bottomLeft()));
+        return;
+    }
+    const QWidget* focused = window_.focusWidget() ? window_.focusWidget() : &window_;
+    menu_->popup(focused->mapToGlobal(QPoint(0, focused->height())));
+}
+
+// A right-click anywhere outside the board comes up to the window.
+bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ || event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    if (request->reason() == QContextMenuEvent::Mouse) menu_->popup(request->globalPos());
+    else PopUpForKeyboard();
+    return true;
+}
+
+}  // namespace flumox
