@@ -1,8 +1,9 @@
 """The real screen reader on a private desktop: Xvfb with icewm (XSession), a
 D-Bus session bus of its own with the accessibility bus, speech-dispatcher
 with a private configuration whose only output module appends every
-utterance to a file, and Orca with a private home and its debug log. Nothing
-outside a temporary directory is read or written. Standard library only."""
+utterance to a file, and Orca with a private home and its debug log, run
+apart from any other Orca on the machine (orca_private.py). Nothing outside a
+temporary directory is read or written, and no other process is touched. Standard library only."""
 
 import os
 import shutil
@@ -164,7 +165,10 @@ class OrcaSession(XSession):
         with open(prefs, "w") as out:
             out.write(ORCA_SETTINGS)
         self.orca_log = self._path("orca-debug.out")
-        self.orca = self.spawn(["/usr/bin/orca", "--replace", "-u", os.path.dirname(prefs), "--debug-file",
+        # Never --replace: that kills every Orca of this user, a developer's own
+        # too. The private launcher neither sees other Orcas nor is seen by them.
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_private.py")
+        self.orca = self.spawn(["/usr/bin/python3", launcher, "-u", os.path.dirname(prefs), "--debug-file",
                                 self.orca_log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Orca has started listening once it has announced itself.
         wait_for("the screen reader", lambda: self.said(), seconds=60, interval=0.2)

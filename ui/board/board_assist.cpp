@@ -1,7 +1,5 @@
 #include "ui/board/board_assist.h"
 
-#include <QShortcut>
-
 #include "session/game_session.h"
 #include "ui/board/assist_texts.h"
 #include "ui/board/board_announcer.h"
@@ -11,13 +9,8 @@ namespace flumox {
 
 BoardAssist::BoardAssist(BoardWidget& board, GameSession& session, BoardAnnouncer& announcer)
     : QObject(&board), board_(board), session_(session), announcer_(announcer) {
-    const auto boardKey = [&board](Qt::Key key) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &board);
-        shortcut->setContext(Qt::WidgetShortcut);
-        return shortcut;
-    };
-    connect(boardKey(Qt::Key_H), &QShortcut::activated, this, &BoardAssist::Hint);
-    connect(boardKey(Qt::Key_C), &QShortcut::activated, this, &BoardAssist::Check);
+    connect(&board, &BoardWidget::HintAsked, this, &BoardAssist::Hint);
+    connect(&board, &BoardWidget::CheckAsked, this, &BoardAssist::Check);
 }
 
 void BoardAssist::Hint() {

@@ -12,7 +12,7 @@ class GameSession;
 // where there is something to show, and says the outcome to screen readers.
 // While the board has the keyboard's focus, a hint also takes the cursor to
 // the cell to act on next (the tile, or where the carried tile goes), so that
-// Space follows it; H and C on the board ask for a hint and a check.
+// Space follows it. The board's own letters for them come here too.
 class BoardAssist final : public QObject {
     Q_OBJECT
 

@@ -15,12 +15,14 @@
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_status.h"
 #include "ui/board/tile_style.h"
+#include "ui/window/key_table.h"
 
 namespace flumox {
 namespace {
 
+// The direction of each key of the cursor's row in the key table.
 struct CursorKey {
-    int key;
+    Qt::Key key;
     CursorMove move;
 };
 
@@ -29,28 +31,11 @@ constexpr CursorKey CursorKeys[] = {
     {Qt::Key_Down, CursorMove::Down}, {Qt::Key_Home, CursorMove::RowStart}, {Qt::Key_End, CursorMove::RowEnd},
 };
 
-// Letters rather than counting cells: T for the next tile still to place,
-// S for the next empty slot.
-struct JumpKey {
-    int key;
-    std::optional<CursorCell> (*next)(const GameState&, CursorCell);
-};
-
-constexpr JumpKey JumpKeys[] = {
-    {Qt::Key_T, &NextTileOutside},
-    {Qt::Key_S, &NextEmptySlot},
-};
-
-// Keys that only tell: N the cursor cell's neighbours, R the game's status.
-struct TellingKey {
-    int key;
-    QString (*text)(const GameState&, int row, int col);
-};
-
-constexpr TellingKey TellingKeys[] = {
-    {Qt::Key_N, &NeighboursText},
-    {Qt::Key_R, &StatusReport},
-};
+std::optional<CursorMove> CursorMoveFor(Qt::Key key) {
+    for (const CursorKey& entry : CursorKeys)
+        if (entry.key == key) return entry.move;
+    return std::nullopt;
+}
 
 // The toolkit asks every installed factory for each object; once is enough.
 void InstallAccessibleFactories() {
@@ -235,15 +220,6 @@ void BoardWidget::FocusCursorCell() {
     QAccessible::updateAccessibility(&focused);
 }
 
-bool BoardWidget::TellKey(int key) {
-    for (const TellingKey& entry : TellingKeys) {
-        if (key != entry.key) continue;
-        emit Told(entry.text(game_, cursor_.row, cursor_.col));
-        return true;
-    }
-    return false;
-}
-
 void BoardWidget::PressOrRelease() {
     if (!game_.Dragging) {
         emit Pressed(CursorCentre());
@@ -263,32 +239,45 @@ void BoardWidget::Release(QPointF position) {
     if (carried && !game_.Dragging) ClearMarks();
 }
 
-// Keys with Ctrl or Alt, Enter and every key not used here go on to the
-// window: its shortcuts, START and END.
+// The board answers its rows of the key table; every other key (Ctrl and Alt
+// with a letter, Enter, Esc) goes on to the window: its shortcuts, START and END.
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier) {
+    const KeyRow* row = FindKey(KeyPlace::Board, event->keyCombination());
+    if (!row) {
         QFrame::keyPressEvent(event);
         return;
     }
-    for (const CursorKey& entry : CursorKeys) {
-        if (event->key() != entry.key) continue;
-        const CursorCell next = MoveCursor(cursor_, entry.move);
-        if (next.row == cursor_.row && next.col == cursor_.col) emit Told(EdgeText(game_, cursor_.row, cursor_.col));
-        else SetCursor(next);
-        return;
-    }
-    for (const JumpKey& entry : JumpKeys) {
-        if (event->key() != entry.key) continue;
-        if (const std::optional<CursorCell> next = entry.next(game_, cursor_)) SetCursor(*next);
-        else emit Told(NothingToFindText(entry.key == Qt::Key_T));
-        return;
-    }
-    if (TellKey(event->key())) return;
-    if (event->key() == Qt::Key_Space) {
-        // A held key repeats; one keystroke is one press or one release.
-        if (!event->isAutoRepeat()) PressOrRelease();
-        return;
+    switch (row->action) {
+        case KeyAction::MoveCursor: {
+            const std::optional<CursorMove> move = CursorMoveFor(event->keyCombination().key());
+            if (!move) break;
+            const CursorCell next = MoveCursor(cursor_, *move);
+            if (next.row == cursor_.row && next.col == cursor_.col)
+                emit Told(EdgeText(game_, cursor_.row, cursor_.col));
+            else SetCursor(next);
+            return;
+        }
+        // Letters rather than counting cells: T for the next tile still to
+        // place, S for the next empty slot.
+        case KeyAction::JumpToTile:
+        case KeyAction::JumpToSlot: {
+            const bool tile = row->action == KeyAction::JumpToTile;
+            if (const std::optional<CursorCell> next = tile ? NextTileOutside(game_, cursor_)
+                                                            : NextEmptySlot(game_, cursor_))
+                SetCursor(*next);
+            else emit Told(NothingToFindText(tile));
+            return;
+        }
+        // Keys that only tell: N the cursor cell's neighbours, R the game's status.
+        case KeyAction::ReadNeighbours: emit Told(NeighboursText(game_, cursor_.row, cursor_.col)); return;
+        case KeyAction::RepeatStatus: emit Told(StatusReport(game_, cursor_.row, cursor_.col)); return;
+        case KeyAction::BoardHint: emit HintAsked(); return;
+        case KeyAction::BoardCheck: emit CheckAsked(); return;
+        case KeyAction::PickUpOrPutDown:
+            // A held key repeats; one keystroke is one press or one release.
+            if (!event->isAutoRepeat()) PressOrRelease();
+            return;
+        default: break;
     }
     QFrame::keyPressEvent(event);
 }

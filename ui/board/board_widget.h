@@ -67,6 +67,9 @@ signals:
     // Words for a screen reader about a key that changed nothing on the
     // board: the edge, nothing to jump to, the neighbours, the status.
     void Told(const QString& text);
+    // The board's own letters for a hint and a check.
+    void HintAsked();
+    void CheckAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,7 +91,6 @@ private:
     void FocusCursorCell();
     void PressOrRelease();
     void Release(QPointF position);
-    bool TellKey(int key);
     void UpdateMarks();
 
     const GameState& game_;

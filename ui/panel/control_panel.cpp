@@ -14,6 +14,7 @@
 #include "ui/panel/focus_ring.h"
 #include "ui/panel/panel_accessible.h"
 #include "ui/board/tile_style.h"
+#include "ui/window/key_table.h"
 #include "ui/window/twips.h"
 
 namespace flumox {
@@ -44,6 +45,8 @@ constexpr const char* StyleLooks[] = {
 static_assert(std::size(StyleLooks) == StyleCount);
 
 QString Tr(const char* text) { return QCoreApplication::translate("ControlPanel", text); }
+
+QString CaptionText(const char* caption) { return QCoreApplication::translate(Caption::Context, caption); }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
     auto* list = new DropDownList(parent);
@@ -86,11 +89,11 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     CmType = MakeList(FrMenu, "CmType", 0, StyleCount - 1, false);
     CmWidth = MakeList(FrMenu, "CmWidth", SmallestAreaSize, LargestAreaSize, true);
     CmHeight = MakeList(FrMenu, "CmHeight", SmallestAreaSize, LargestAreaSize, true);
-    Label1 = MakeLabel(FrMenu, "Label1", QStringLiteral("&Type"), CmType, labelFont);
-    LbWidth = MakeLabel(FrMenu, "LbWidth", QStringLiteral("&Width"), CmWidth, labelFont);
-    LbHeight = MakeLabel(FrMenu, "LbHeight", QStringLiteral("&Height"), CmHeight, labelFont);
-    CbStart = MakeButton(FrMenu, "CbStart", QStringLiteral("&START"));
-    CbEnd = MakeButton(FrMenu, "CbEnd", QStringLiteral("&END"));
+    Label1 = MakeLabel(FrMenu, "Label1", CaptionText(Caption::Type), CmType, labelFont);
+    LbWidth = MakeLabel(FrMenu, "LbWidth", CaptionText(Caption::Width), CmWidth, labelFont);
+    LbHeight = MakeLabel(FrMenu, "LbHeight", CaptionText(Caption::Height), CmHeight, labelFont);
+    CbStart = MakeButton(FrMenu, "CbStart", CaptionText(Caption::Start));
+    CbEnd = MakeButton(FrMenu, "CbEnd", CaptionText(Caption::End));
     CbStart->setDefault(true);  // Enter presses it; the window routes the key
 
     QWidget::setTabOrder(CmType, CmWidth);

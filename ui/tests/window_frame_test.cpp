@@ -19,6 +19,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/panel/caption_fit.h"
 #include "ui/board/tile_style.h"
+#include "ui/window/key_table.h"
 #include "window_harness.h"
 
 using namespace flumox;
@@ -174,7 +175,12 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(!help->isModal());
         auto* text = help->findChild<QTextBrowser*>(QStringLiteral("HelpText"));
-        QVERIFY(text->toPlainText().contains(QStringLiteral("Ctrl+Z")));
+        // Every row of the key table, its keys and what they do.
+        const QString shown = text->toPlainText();
+        for (const KeyRow& row : KeyTable()) {
+            QVERIFY2(shown.contains(KeyNames(row)), qPrintable(KeyNames(row)));
+            QVERIFY2(shown.contains(KeyEffect(row)), qPrintable(KeyEffect(row)));
+        }
         // The text has the keyboard, and its keys scroll it.
         QCOMPARE(help->focusWidget(), text);
         help->resize(help->width(), 160);

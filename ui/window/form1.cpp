@@ -23,6 +23,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/window/game_menu.h"
 #include "ui/window/help_window.h"
+#include "ui/window/key_table.h"
 #include "ui/window/save_failure_dialog.h"
 #include "ui/window/screen_fit.h"
 #include "ui/window/screen_watch.h"
@@ -100,11 +101,10 @@ void Form1::ConnectEvents() {
     });
     connect(panel_.CbStart, &QPushButton::clicked, this, [this] { session_.DealAgain(); });
     connect(panel_.CbEnd, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &Form1::ShowHelp);
 
     // The board last in the Tab order, after END.
     setTabOrder(panel_.CbEnd, Pict);
-    ConnectUndo();
+    ConnectShortcuts();
 
     // The session ending saves and closes the window, asking nothing: nobody
     // may be left to answer. A quit that bypasses the window still saves.
@@ -117,21 +117,22 @@ void Form1::ConnectEvents() {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ShutDown(CloseRoute::Outside); });
 }
 
-// Window-wide, whether the board or a control has the focus; an open list's
-// popup is a window of its own and keeps its keys.
-void Form1::ConnectUndo() {
-    const auto shortcut = [this](QKeySequence::StandardKey standard, QList<QKeySequence> keys) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard))
-            if (!keys.contains(key)) keys << key;
+// The key table's shortcuts, window-wide whether the board or a control has
+// the focus (an open list's popup is a window of its own and keeps its keys),
+// with the platform's own bindings for undo and redo added.
+void Form1::ConnectShortcuts() {
+    const auto shortcut = [this](KeyAction action, std::optional<QKeySequence::StandardKey> standard) {
+        QList<QKeySequence> keys = KeySequences(RowFor(action));
+        if (standard)
+            for (const QKeySequence& key : QKeySequence::keyBindings(*standard))
+                if (!keys.contains(key)) keys << key;
         auto* made = new QShortcut(this);
         made->setKeys(keys);
         return made;
     };
-    connect(shortcut(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &QShortcut::activated, this,
-            [this] { play_->Undo(); });
-    connect(shortcut(QKeySequence::Redo,
-                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-            &QShortcut::activated, this, [this] { play_->Redo(); });
+    connect(shortcut(KeyAction::Undo, QKeySequence::Undo), &QShortcut::activated, this, [this] { play_->Undo(); });
+    connect(shortcut(KeyAction::Redo, QKeySequence::Redo), &QShortcut::activated, this, [this] { play_->Redo(); });
+    connect(shortcut(KeyAction::ShowHelp, std::nullopt), &QShortcut::activated, this, &Form1::ShowHelp);
 }
 
 void Form1::ShowHelp() {
@@ -419,15 +420,15 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
+    const KeyRow* row = FindKey(KeyPlace::Window, event->keyCombination());
+    switch (row ? row->action : KeyAction::NextControl) {
+        case KeyAction::NewGame: {
             // Enter presses the button that has the focus, else START.
             auto* focused = qobject_cast<QPushButton*>(focusWidget());
             (focused ? focused : panel_.CbStart)->click();
             return;
         }
-        case Qt::Key_Escape: panel_.CbEnd->click(); return;
+        case KeyAction::CloseWindow: panel_.CbEnd->click(); return;
         default: QWidget::keyPressEvent(event);
     }
 }

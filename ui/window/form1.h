@@ -82,7 +82,7 @@ private:
 
     void BuildBoardView();
     void ConnectEvents();
-    void ConnectUndo();
+    void ConnectShortcuts();
     void PlaceControls();
     void ShowHelp();
     WindowParts Parts();

@@ -7,23 +7,21 @@
 
 #include "ui/board/board_assist.h"
 #include "ui/board/board_widget.h"
+#include "ui/window/key_table.h"
 
 namespace flumox {
 namespace {
 
 struct MenuEntry {
     const char* text;
-    QKeyCombination key;
+    KeyAction key;
     void (BoardAssist::*action)();
 };
 
-// Ctrl+H for a hint, as other games have it; K for the check, since Ctrl+C
-// means copy everywhere; Solve with Shift as well, as it gives the whole
-// layout away.
 const MenuEntry Entries[] = {
-    {QT_TRANSLATE_NOOP("GameMenu", "&Hint"), Qt::CTRL | Qt::Key_H, &BoardAssist::Hint},
-    {QT_TRANSLATE_NOOP("GameMenu", "&Check"), Qt::CTRL | Qt::Key_K, &BoardAssist::Check},
-    {QT_TRANSLATE_NOOP("GameMenu", "&Solve"), Qt::CTRL | Qt::SHIFT | Qt::Key_S, &BoardAssist::Solve},
+    {QT_TRANSLATE_NOOP("GameMenu", "&Hint"), KeyAction::Hint, &BoardAssist::Hint},
+    {QT_TRANSLATE_NOOP("GameMenu", "&Check"), KeyAction::Check, &BoardAssist::Check},
+    {QT_TRANSLATE_NOOP("GameMenu", "&Solve"), KeyAction::Solve, &BoardAssist::Solve},
 };
 
 }  // namespace
@@ -33,14 +31,15 @@ GameMenu::GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist)
     menu_->setObjectName(QStringLiteral("GameMenu"));
     for (const MenuEntry& entry : Entries) {
         QAction* action = menu_->addAction(tr(entry.text));
-        action->setShortcut(QKeySequence(entry.key));
+        action->setShortcuts(KeySequences(RowFor(entry.key)));
         action->setShortcutContext(Qt::WindowShortcut);
         // On the window too, so that the key works while the menu is closed.
         window.addAction(action);
         connect(action, &QAction::triggered, &assist, entry.action);
     }
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
-        connect(new QShortcut(key, &window), &QShortcut::activated, this, &GameMenu::PopUpForKeyboard);
+    auto* menuKeys = new QShortcut(&window);
+    menuKeys->setKeys(KeySequences(RowFor(KeyAction::ShowMenu)));
+    connect(menuKeys, &QShortcut::activated, this, &GameMenu::PopUpForKeyboard);
     // Every button on the board picks up and puts down; none opens a menu.
     board.setContextMenuPolicy(Qt::PreventContextMenu);
     window.installEventFilter(this);

@@ -11,39 +11,18 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/window/key_table.h"
 #include "ui/window/screen_fit.h"
 
 namespace flumox {
 namespace {
 
-struct KeyHelp {
-    const char* keys;
-    const char* effect;
-};
-
-// What the keys do, in the order a newcomer needs them.
-constexpr KeyHelp Keys[] = {
-    {"Tab", "moves through the lists, START, END and the board"},
-    {"Arrow keys, Home, End", "move the board's cursor (while the board has the focus)"},
-    {"Space", "picks up the tile under the cursor; again, puts the carried tile down"},
-    {"T", "jumps to the next tile outside the play area"},
-    {"S", "jumps to the next empty slot of the play area"},
-    {"N", "reads the four cells around the cursor"},
-    {"R", "repeats the status: the result or the tiles left, the tile carried, the cursor's cell"},
-    {"Ctrl+Z", "takes back the last move or new game"},
-    {"Ctrl+Shift+Z, Ctrl+Y", "does it again"},
-    {"Enter, Alt+S", "deals a new game (START)"},
-    {"Esc, Alt+E", "saves the game and closes the window (END)"},
-    {"Alt+T, Alt+W, Alt+H", "go to the style, width and height lists"},
-    {"F1", "shows this window"},
-};
-
 QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
 
 QString HelpText() {
     QString keys;
-    for (const KeyHelp& key : Keys)
-        keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(Tr(key.keys), Tr(key.effect));
+    for (const KeyRow& row : KeyTable())
+        keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(KeyNames(row), KeyEffect(row));
     return Tr("<h3>How to play</h3>"
               "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
               "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
