@@ -68,19 +68,40 @@ QStringList PlatformsToTry(const StartRequest& request, const Surroundings& surr
     return platforms;
 }
 
-// A Wayland client without WAYLAND_DISPLAY connects to "wayland-0" in the
-// runtime folder.
-bool WaylandReachable(const Surroundings& surroundings) {
-    if (!surroundings.variable("WAYLAND_DISPLAY").isEmpty()) return true;
-    const QString runtime = QString::fromLocal8Bit(surroundings.variable("XDG_RUNTIME_DIR"));
-    return !runtime.isEmpty() && surroundings.fileExists(runtime + QStringLiteral("/wayland-0"));
+bool AnyAnswers(const std::vector<DisplayAddress>& addresses, const Surroundings& surroundings) {
+    for (const DisplayAddress& address : addresses)
+        if (surroundings.answers(address)) return true;
+    return false;
 }
 
-bool PlatformReachable(const QString& platform, const StartRequest& request, const Surroundings& surroundings) {
+// Whether the platform reaches its display; a display named but silent is
+// added to `silent`.
+bool PlatformReachable(const QString& platform, const StartRequest& request, const Surroundings& surroundings,
+                       QStringList& silent) {
     // "xcb:arguments": the plugin's name is what comes before the colon.
     const QString plugin = platform.section(QLatin1Char(':'), 0, 0).trimmed();
-    if (plugin == QLatin1String("xcb")) return request.displayNamed || !surroundings.variable("DISPLAY").isEmpty();
-    if (plugin.startsWith(QLatin1String("wayland"))) return WaylandReachable(surroundings);
+    if (plugin == QLatin1String("xcb")) {
+        const QString name = request.displayNamed ? request.display
+                                                  : QString::fromLocal8Bit(surroundings.variable("DISPLAY"));
+        if (name.isEmpty()) return false;
+        const auto addresses = XDisplayAddresses(name.toStdString());
+        if (!addresses) return true;
+        if (AnyAnswers(*addresses, surroundings)) return true;
+        silent << (request.displayNamed ? QStringLiteral("-display ") : QStringLiteral("DISPLAY=")) + name;
+        return false;
+    }
+    if (plugin.startsWith(QLatin1String("wayland"))) {
+        // A socket handed over by the parent process is taken as it is.
+        if (!surroundings.variable("WAYLAND_SOCKET").isEmpty()) return true;
+        const QByteArray name = surroundings.variable("WAYLAND_DISPLAY");
+        if (AnyAnswers(WaylandDisplayAddresses(name.toStdString(),
+                                               surroundings.variable("XDG_RUNTIME_DIR").toStdString()),
+                       surroundings))
+            return true;
+        // Without WAYLAND_DISPLAY, nothing was named: the default socket was only a guess.
+        if (!name.isEmpty()) silent << QStringLiteral("WAYLAND_DISPLAY=") + QString::fromLocal8Bit(name);
+        return false;
+    }
     return true;
 }
 
@@ -117,6 +138,7 @@ StartRequest ReadCommandLine(const QStringList& arguments) {
     }
     request.platform = parser.value(QStringLiteral("platform"));
     request.displayNamed = parser.isSet(QStringLiteral("display"));
+    request.display = parser.value(QStringLiteral("display"));
     return request;
 }
 
@@ -130,13 +152,17 @@ QString VersionText() { return QStringLiteral("flumox %1\n").arg(QStringLiteral(
 
 Surroundings ThisProcessSurroundings() {
     return {
-        [](const char* name) { return qgetenv(name); }, [](const QString& path) { return QFileInfo::exists(path); }};
+        [](const char* name) { return qgetenv(name); }, [](const DisplayAddress& address) { return Answers(address); }};
 }
 
-bool DisplayReachable(const StartRequest& request, const Surroundings& surroundings) {
+DisplayCheck CheckDisplay(const StartRequest& request, const Surroundings& surroundings) {
+    DisplayCheck check;
     for (const QString& platform : PlatformsToTry(request, surroundings))
-        if (PlatformReachable(platform, request, surroundings)) return true;
-    return false;
+        if (PlatformReachable(platform, request, surroundings, check.silent)) {
+            check.reachable = true;
+            break;
+        }
+    return check;
 }
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
@@ -160,11 +186,16 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
             return 2;
         case StartRequest::Kind::Play: break;
     }
-    if (!DisplayReachable(request, ThisProcessSurroundings())) {
+    const DisplayCheck display = CheckDisplay(request, ThisProcessSurroundings());
+    if (display.reachable) return std::nullopt;
+    if (display.silent.isEmpty())
         Print(stderr, QStringLiteral("%1: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n").arg(program));
-        return 1;
-    }
-    return std::nullopt;
+    else
+        //: %1 is the program's name, %2 the displays tried, as "DISPLAY=:99, WAYLAND_DISPLAY=wayland-1".
+        Print(stderr, QCoreApplication::translate("CommandLine", "%1: cannot open a display: nothing answers at %2")
+                              .arg(program, display.silent.join(QStringLiteral(", "))) +
+                          QLatin1Char('\n'));
+    return 1;
 }
 
 }  // namespace flumox

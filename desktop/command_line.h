@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "desktop/display_address.h"
+
 namespace flumox {
 
 // What a start asks for. Read before the toolkit opens a display, so that
@@ -19,6 +21,7 @@ struct StartRequest {
     // The toolkit's own -platform and -display, which the toolkit reads itself.
     QString platform;
     bool displayNamed = false;
+    QString display;  // the value of -display
 };
 
 StartRequest ReadCommandLine(const QStringList& arguments);
@@ -30,14 +33,22 @@ QString VersionText();
 // What the start can learn of its surroundings without opening anything.
 struct Surroundings {
     std::function<QByteArray(const char*)> variable;
-    std::function<bool(const QString&)> fileExists;
+    // Whether a display server accepts a connection there.
+    std::function<bool(const DisplayAddress&)> answers;
 };
 Surroundings ThisProcessSurroundings();
 
-// Whether one of the platforms the toolkit would try can reach a display. A
-// platform that needs none (offscreen, a frame buffer, ...) always can. Errs
-// towards yes: a display that is named but not there is the toolkit's to report.
-bool DisplayReachable(const StartRequest& request, const Surroundings& surroundings);
+// Whether one of the platforms the toolkit would try can reach a display: a
+// server answers where its display is named. A platform that needs none
+// (offscreen, a frame buffer, ...) always can. Only a display that cannot be
+// reached at all counts: one that answers and then refuses the client, or a
+// form of name this check does not follow, is the toolkit's to report.
+struct DisplayCheck {
+    bool reachable = false;
+    // The displays named but silent, as "DISPLAY=:99", in the order tried.
+    QStringList silent;
+};
+DisplayCheck CheckDisplay(const StartRequest& request, const Surroundings& surroundings);
 
 // For main(), before the application object exists: answers --help, --version
 // and mistakes, and refuses a start without a display, writing nothing else.

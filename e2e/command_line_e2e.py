@@ -5,7 +5,8 @@ Usage: command_line_e2e.py BUILD/flumox VERSION [--with-display]
 
 Without a display: --help and --version answer and exit 0, a mistake is named
 with a pointer to --help and exits 2, a plain start says it cannot open a
-display and exits 1; none of them writes a file or dumps core.
+display and exits 1, and so does a start at an X display or a Wayland socket
+where nothing answers; none of them writes a file or dumps core.
 
 With --with-display, under Xvfb and icewm: --help and --version still open no
 window, and a start without XDG_RUNTIME_DIR plays and closes with nothing on
@@ -13,6 +14,7 @@ standard error."""
 
 import os
 import pwd
+import socket
 import stat
 import subprocess
 import sys
@@ -41,6 +43,44 @@ WITHOUT_DISPLAY = [
     ("X11 asked for", ["-platform", "xcb"], {}, 1, "", NO_DISPLAY),
     ("Wayland asked for, no compositor", [], {"QT_QPA_PLATFORM": "wayland"}, 1, "", NO_DISPLAY),
 ]
+
+
+def answers(address):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(address)
+            return True
+        except OSError:
+            return False
+
+
+def silent_x_display():
+    """An X display number where no server listens, neither on its socket
+    file nor on its abstract socket."""
+    for number in range(170, 400):
+        path = f"/tmp/.X11-unix/X{number}"
+        if not os.path.exists(path) and not answers("\0" + path):
+            return f":{number}"
+    raise RuntimeError("no free X display number")
+
+
+def silent_displays(binary, version, env):
+    """Named displays where nothing answers: the start must end with one
+    line and status 1, never with the toolkit's abort."""
+    with tempfile.TemporaryDirectory(prefix="flumox-runtime-") as runtime:
+        os.chmod(runtime, 0o700)
+        x11 = silent_x_display()
+        wayland = {"WAYLAND_DISPLAY": "wayland-flumox-none", "XDG_RUNTIME_DIR": runtime}
+        rows = [
+            ("an X display that does not answer", [], {"DISPLAY": x11}, 1, "",
+             f"flumox: cannot open a display: nothing answers at DISPLAY={x11}\n"),
+            ("a Wayland socket without a compositor", [], wayland, 1, "",
+             "flumox: cannot open a display: nothing answers at WAYLAND_DISPLAY=wayland-flumox-none\n"),
+            ("neither answers", [], dict(wayland, DISPLAY=x11), 1, "",
+             "flumox: cannot open a display: nothing answers at WAYLAND_DISPLAY=wayland-flumox-none, "
+             f"DISPLAY={x11}\n"),
+        ]
+        run_table(binary, version, rows, env)
 
 
 def matches(text, expected, version):
@@ -85,6 +125,7 @@ def main():
     if "--with-display" not in sys.argv[3:]:
         env = {name: value for name, value in os.environ.items() if name not in NOT_OURS}
         run_table(binary, version, WITHOUT_DISPLAY, env)
+        silent_displays(binary, version, env)
         return 0
     if tools_missing():
         return SKIPPED

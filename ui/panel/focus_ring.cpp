@@ -20,12 +20,18 @@ FocusRing::FocusRing(QWidget* window, QList<QWidget*> ringed) : QWidget(window),
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, &FocusRing::Follow);
-    for (QWidget* control : ringed_) control->installEventFilter(this);
+    // The panel round the controls moves too (a new layout centres it).
+    for (QWidget* control : ringed_)
+        for (QWidget* mover = control; mover && mover != window; mover = mover->parentWidget())
+            mover->installEventFilter(this);
 }
 
-// A control moved or resized (a new layout) takes its ring along.
+// A control or the panel round it moved or resized takes the ring along.
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == around_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) Follow();
+    const auto* mover = qobject_cast<QWidget*>(watched);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && around_ && mover &&
+        (mover == around_ || mover->isAncestorOf(around_)))
+        Follow();
     return QWidget::eventFilter(watched, event);
 }
 

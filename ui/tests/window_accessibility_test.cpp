@@ -351,6 +351,26 @@ private slots:
         QVERIFY(ring->isHidden());
     }
 
+    // A new cell size centres the panel again: the ring goes with the control.
+    void theRingFollowsARelayout() {
+        auto window = StartWindow();
+        auto* ring = window->findChild<FocusRing*>(QStringLiteral("FocusRing"));
+        QVERIFY(ring);
+        const int margin = FocusRing::RingGap + FocusRing::RingWidth;
+        for (const char* name : {"CmWidth", "CbEnd"}) {
+            auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+            control->setFocus(Qt::TabFocusReason);
+            for (const std::int16_t cell : {40, 28, 20, 36}) {
+                window->Game().CellSize = cell;
+                window->Relayout();
+                QApplication::processEvents();
+                const QRect box(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+                QCOMPARE(ring->geometry(), box.adjusted(-margin, -margin, margin, margin));
+                QVERIFY(ring->isVisible());
+            }
+        }
+    }
+
 private:
     std::unique_ptr<ScratchDirectory> scratch_;
 };

@@ -9,8 +9,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <QWindow>
 
 #include <utility>
 
@@ -25,7 +23,6 @@
 #include "ui/window/help_window.h"
 #include "ui/window/key_table.h"
 #include "ui/window/save_failure_dialog.h"
-#include "ui/window/screen_fit.h"
 #include "ui/window/screen_watch.h"
 #include "ui/window/twips.h"
 
@@ -44,14 +41,6 @@ constexpr std::int32_t FirstInnerHeight = 3870;
 // that refuses the size asked for, a third.
 constexpr int MaxLayoutRounds = 3;
 
-// The window is normal or minimised and nothing else where the platform lets
-// it be: a window manager that makes it full-screen or maximised anyway (a key
-// of its own, a double-click on the title) is undone at once, and the size it
-// gave is never laid out. A Wayland compositor's state is followed instead.
-constexpr Qt::WindowStates ForeignStates = Qt::WindowFullScreen | Qt::WindowMaximized;
-// Long enough for a window manager to name the state that its size belongs to.
-constexpr int ForeignChangeMs = 250;
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
@@ -61,12 +50,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(LoadWindowIcon());
-    foreignChangeEnd_.setSingleShot(true);
-    foreignChangeEnd_.setInterval(ForeignChangeMs);
-    connect(&foreignChangeEnd_, &QTimer::timeout, this, &Form1::EndForeignChange);
     BuildBoardView();
+    states_ = new WindowStateKeeper(*this, *this, session_, *backdrop_);
     ConnectEvents();
-    connect(new ScreenWatch(*this), &ScreenWatch::Changed, this, &Form1::FitToScreen);
+    connect(new ScreenWatch(*this), &ScreenWatch::Changed, states_, &WindowStateKeeper::FitToScreen);
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }
@@ -155,14 +142,9 @@ void Form1::StartUp() {
     twipsY_ = TwipsPerPixel(display ? display->logicalDotsPerInchY() : 0.0);
     PlaceControls();
     Game().CellSize = SmallestCellSize;
-    savedPosition_ = session_.Restore(ClockSeed());
-    if (!PlatformPlacesWindows())
-        placeFromStart_ = WindowPlace{static_cast<double>(savedPosition_.leftTwips.value_or(0)),
-                                      static_cast<double>(savedPosition_.topTwips.value_or(0))};
+    states_->StartAt(session_.Restore(ClockSeed()));
     Relayout();
-    MoveToSavedPosition();
-    FitToScreen();
-    RememberPosition();
+    states_->PlaceAtStart();
     play_->Announcer().Describe();
     ExitSave::Arm(session_);
     session_.BeginSavingDuringPlay();
@@ -172,7 +154,7 @@ void Form1::ShutDown(CloseRoute route) {
     if (!session_.BeginShutDown(*Pict)) return;
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
-    RememberPosition();
+    states_->RememberPosition();
     session_.SaveUntilDone(route, *this);
     ExitSave::Disarm(session_);
 }
@@ -204,31 +186,6 @@ void Form1::GameDealt() { play_->Announcer().Announce(NewGameText(Game())); }
 void Form1::ApplyTileStyle() {
     Pict->ApplyStyle(panel_.CmType->currentIndex());
     autosave_.Changed();
-}
-
-double Form1::LeftTwips() const {
-    if (placeFromStart_) return placeFromStart_->leftTwips;
-    const auto& saved = savedPosition_.leftTwips;
-    return saved ? *saved : static_cast<double>(x()) * twipsX_;
-}
-
-double Form1::TopTwips() const {
-    if (placeFromStart_) return placeFromStart_->topTwips;
-    const auto& saved = savedPosition_.topTwips;
-    return saved ? *saved : static_cast<double>(y()) * twipsY_;
-}
-
-// A minimised window's place is not where it comes back; ShutDown restores the
-// window before it saves, the exit save keeps the last normal place.
-void Form1::RememberPosition() {
-    if (!isMinimized()) session_.RememberPlace({LeftTwips(), TopTwips()});
-}
-
-void Form1::MoveToSavedPosition() {
-    const auto [left, top] = std::exchange(savedPosition_, {});
-    if (!left && !top) return;
-    const QPoint target(left ? PixelsFromTwips(*left, twipsX_) : x(), top ? PixelsFromTwips(*top, twipsY_) : y());
-    if (TopEdgeOnAScreen(QRect(target, frameGeometry().size()))) move(target);
 }
 
 WindowParts Form1::Parts() { return {*this, *Pict, *panel_.FrMenu, twipsX_, twipsY_}; }
@@ -265,67 +222,6 @@ void Form1::ShowCellSize() {
 
 int Form1::BoardTop() const { return PixelsFromTwips(PictPlace.top, twipsY_); }
 
-// A window larger than the available area of its screen (a cell size saved on
-// a larger screen or at a smaller scale, or a scale that grew) gives way to the
-// largest cell size whose window fits; where the platform places windows, the
-// frame then goes onto the area, its title bar first.
-void Form1::FitToScreen() {
-    // While a window manager changes the state, the frame and the size are its own.
-    if (InLayout || isMinimized() || foreignChange_ || (windowState() & ForeignStates) || BeyondLargestLayout()) return;
-    const QScreen* display = screen();
-    if (!display) return;
-    const QRect area = display->availableGeometry();
-    const std::int16_t fitted =
-        CellSizeForScreen(Game().CellSize, MeasureWindow(Parts()), {area.width(), area.height()});
-    if (fitted != Game().CellSize) {
-        Game().CellSize = fitted;
-        Relayout();
-    }
-    const QRect frame = frameGeometry();
-    if (PlatformPlacesWindows() && !area.contains(frame)) move(KeptOnScreen(frame, area));
-}
-
-// On Wayland the compositor's size stands. A maximised or full-screen size
-// must be kept exactly: the board is laid out inside it, centred, and the
-// normal cell size is what the save keeps. Any other size is offered, and
-// answered with the largest layout no larger than it: the window never asks
-// for more than it was offered. A size beyond every board may be an imposed
-// one whose state has not come in yet (as at a kiosk's first full screen), so
-// it is answered only once the compositor's events of the moment are in.
-void Form1::FollowCompositor() {
-    if (InLayout || isMinimized()) return;
-    if (windowState() & ForeignStates) {
-        // The session saves the normal cell size, and the window goes back to it.
-        if (!session_.NormalCellSize()) session_.KeepNormalCellSize(Game().CellSize);
-        Game().CellSize = LayOutInImposedSize(Parts(), *backdrop_, BoardTop());
-        ShowCellSize();
-        return;
-    }
-    if (const std::optional<std::int16_t> normal = session_.NormalCellSize()) {
-        // Back from an imposed size, which may still stand: the normal board
-        // is laid out, whose size the compositor then offers.
-        LeaveImposedSize(Parts(), *backdrop_, BoardTop());
-        Game().CellSize = *normal;
-        session_.KeepNormalCellSize(std::nullopt);
-    } else {
-        const WindowMeasures measures = MeasureWindow(Parts());
-        const SizeHints largest = SnapSizeHints(measures);
-        if (width() > largest.across.maximum || height() > largest.down.maximum) {
-            AwaitForeignChange();
-            return;
-        }
-        if (foreignChange_) return;
-        Game().CellSize = CellSizeWithin(measures);
-    }
-    Relayout();
-}
-
-void Form1::FitCellSize() {
-    if (isMinimized()) return;
-    Game().CellSize = CellSizeToFit(MeasureWindow(Parts()));
-    Relayout();
-}
-
 void Form1::closeEvent(QCloseEvent* event) {
     // Every close that comes here is the player's (close button, Alt+F4, END,
     // Esc); the routes from outside have saved before they close.
@@ -333,89 +229,19 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// A size beyond the size hints is never the player's drag: the window
-// manager gives it on its way to a state of its own, often before it says
-// which state, or a program asks for it. Which of the two is known only once
-// the window manager's events of the moment have come in.
-bool Form1::BeyondLargestLayout() const { return width() > maximumWidth() || height() > maximumHeight(); }
-
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!PlatformPlacesWindows()) return FollowCompositor();
-    // During a layout the fit is made by the layout itself.
-    if (InLayout || (windowState() & ForeignStates)) return;
-    if (BeyondLargestLayout()) {
-        AwaitForeignChange();
-        return;
-    }
-    if (!foreignChange_) FitCellSize();
+    states_->Resized();
 }
 
 void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    if (!PlatformPlacesWindows()) return FollowCompositor();
-    if (windowState() & ForeignStates) {
-        AwaitForeignChange();
-        setWindowState(windowState() & ~ForeignStates);
-        // The size is laid out again from the cell size, which the full
-        // screen never changed, and the window goes back to its normal place;
-        // the window manager takes both after it has undone its state.
-        Relayout();
-        ReturnToNormalPlace();
-        return;
-    }
-    // Restored from a foreign state: laid out just above.
-    if (foreignChange_) return;
-    // Minimising and restoring come as a change of state, not of size.
-    FitCellSize();
-    FitToScreen();
+    if (event->type() == QEvent::WindowStateChange) states_->StateChanged();
 }
 
-// Until the window manager's change is over, the last normal place stays as it
-// was, and a size beyond the hints is not laid out: asked for a size while it
-// is still full screen, the window manager may keep it, and the place it had,
-// for the normal window. The change is taken as over a moment after the last
-// sign of it, since the window manager says nothing more.
-void Form1::AwaitForeignChange() {
-    foreignChange_ = true;
-    foreignChangeEnd_.start();
-}
-
-void Form1::EndForeignChange() {
-    foreignChange_ = false;
-    if (!PlatformPlacesWindows()) {
-        // Still normal: the size beyond every board was only offered.
-        if (!(windowState() & ForeignStates)) {
-            Game().CellSize = CellSizeWithin(MeasureWindow(Parts()));
-            Relayout();
-        }
-        return;
-    }
-    // A state undone left the laid-out size, which the fit keeps; a plain
-    // request to be larger than any board gets the largest board.
-    FitCellSize();
-    // Once more, in case the window manager moved the window again meanwhile.
-    ReturnToNormalPlace();
-}
-
-// Asked even where the toolkit believes the window stands already: the window
-// manager's own move may still be on its way.
-void Form1::ReturnToNormalPlace() {
-    if (QWindow* native = windowHandle(); native && !isMinimized())
-        native->setFramePosition(QPoint(PixelsFromTwips(static_cast<std::int32_t>(session_.Place().leftTwips), twipsX_),
-                                        PixelsFromTwips(static_cast<std::int32_t>(session_.Place().topTwips),
-                                                        twipsY_)));
-}
-
-// The frame's place also changes without a move of the window, when the window
-// manager puts its frame around it; so it is taken again after every event of
-// the window itself (its children's events, the pointer's on the board
-// included, do not come here). While the window manager changes the window's
-// state, the place is its, not the normal window's.
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (!foreignChange_ && windowState() == Qt::WindowNoState && !BeyondLargestLayout()) RememberPosition();
+    if (states_) states_->AnyEvent();
     return handled;
 }
 

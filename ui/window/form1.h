@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-
-#include <QTimer>
 #include <QWidget>
 
 #include "session/game_session.h"
 #include "ui/panel/control_panel.h"
 #include "ui/window/autosave_driver.h"
 #include "ui/window/window_geometry.h"
+#include "ui/window/window_state_keeper.h"
 
 namespace flumox {
 
@@ -21,9 +19,10 @@ class HelpWindow;
 
 // The game's one window: the control panel on top, the board view below. It
 // builds and places the widgets, lays itself out from the cell size alone,
-// snaps to the board whenever it is resized, and routes the player's events
-// to the session, which owns the game and decides what its end does.
-class Form1 final : public QWidget, private ChoiceEffects, private FailedSaveQuestion {
+// and routes the player's events to the session, which owns the game and
+// decides what its end does. Its state, size and place against the window
+// manager are the WindowStateKeeper's.
+class Form1 final : public QWidget, private ChoiceEffects, private FailedSaveQuestion, private LaidOutWindow {
     Q_OBJECT
 
 public:
@@ -40,8 +39,8 @@ public:
     // question about a failed save is on show already.
     void EndFromOutside();
 
-    void Relayout();
-    void FitCellSize();
+    void Relayout() override;
+    void FitCellSize() { states_->FitCellSize(); }
     void ApplyTileStyle();
 
     GameSession& Session() { return session_; }
@@ -57,8 +56,8 @@ public:
     int SelectedIndex(ChoiceList list) const { return session_.Choices().SelectedIndex(list); }
     bool SelectIndex(ChoiceList list, int index) { return session_.Choices().SelectIndex(list, index); }
     // The window's outer edges in twips, as the save file keeps them.
-    double LeftTwips() const;
-    double TopTwips() const;
+    double LeftTwips() const { return states_->LeftTwips(); }
+    double TopTwips() const { return states_->TopTwips(); }
 
 signals:
     // A step was told to screen readers, in these words.
@@ -85,31 +84,19 @@ private:
     void ConnectShortcuts();
     void PlaceControls();
     void ShowHelp();
-    WindowParts Parts();
-    void MoveToSavedPosition();
-    void RememberPosition();
-    bool BeyondLargestLayout() const;
-    void AwaitForeignChange();
-    void EndForeignChange();
-    void ReturnToNormalPlace();
-    void FitToScreen();
-    void FollowCompositor();
-    void ShowCellSize();
-    int BoardTop() const;
+    // What the state keeper asks of the window.
+    WindowParts Parts() override;
+    std::int16_t& CellSize() override { return Game().CellSize; }
+    void ShowCellSize() override;
+    bool LayingOut() const override { return InLayout; }
+    int BoardTop() const override;
 
+    // First of all, since the window's events come from the first child on:
+    // the state keeper, made once the board's backdrop is there.
+    WindowStateKeeper* states_ = nullptr;
     std::int16_t twipsX_ = 15;
     std::int16_t twipsY_ = 15;
     bool InLayout = false;
-    // A saved position waits until both edges are known, so that it can be
-    // checked against the screens before the window goes there.
-    SavedPosition savedPosition_;
-    // Where the platform cannot place windows (Wayland), the place read at
-    // start-up (or the default), which the save keeps: the window's own
-    // coordinates mean nothing there.
-    std::optional<WindowPlace> placeFromStart_;
-    // Whether the window manager is changing the window's state or size on its own.
-    bool foreignChange_ = false;
-    QTimer foreignChangeEnd_;
 
     QString baseFamily_;
     ControlPanel panel_;
