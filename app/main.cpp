@@ -7,6 +7,7 @@
 #include "ui/window/form1.h"
 #include "desktop/command_line.h"
 #include "desktop/font_warm_up.h"
+#include "desktop/player_language.h"
 #include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
 #include "desktop/single_instance.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     // to the display.
     flumox::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // Before the first text is made: the player's language, if not English.
+    flumox::InstallPlayerLanguage();
     // A log-off or shutdown ends the game like its close button, once.
     flumox::SignalRelay relay;
 

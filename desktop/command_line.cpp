@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "desktop/player_language.h"
+
 namespace flumox {
 namespace {
 
@@ -32,21 +34,19 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"testability", false},
 };
 
-const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Shows this help and exits."));
-const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                       QStringLiteral("Shows the version and exits."));
-
 // The toolkit writes its options with one dash (-platform), so one dash
 // starts a long name here too; -h and -v still work.
 void DescribeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("A pipe puzzle: drag the scattered tiles back into the play area until every pipe end "
-                       "meets another.\nThe game is saved in Flumox.dat in the current folder when the window "
-                       "closes."));
-    parser.addOption(HelpOption);
-    parser.addOption(VersionOption);
+        QCoreApplication::translate("CommandLine",
+                                    "A pipe puzzle: drag the scattered tiles back into the play area until every "
+                                    "pipe end meets another.\nThe game is saved in Flumox.dat in the current folder "
+                                    "when the window closes."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QCoreApplication::translate("CommandLine", "Shows this help and exits.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QCoreApplication::translate("CommandLine", "Shows the version and exits.")});
     for (const ToolkitOption& known : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.takesValue) option.setValueName(QStringLiteral("value"));
@@ -128,12 +128,12 @@ StartRequest ReadCommandLine(const QStringList& arguments) {
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         request.kind = StartRequest::Kind::Mistake;
-        request.mistake = QStringLiteral("Unexpected argument '%1'.").arg(extra.first());
+        request.mistake = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(extra.first());
         return request;
     }
-    if (parser.isSet(HelpOption)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         request.kind = StartRequest::Kind::Help;
-    } else if (parser.isSet(VersionOption)) {
+    } else if (parser.isSet(QStringLiteral("version"))) {
         request.kind = StartRequest::Kind::Version;
     }
     request.platform = parser.value(QStringLiteral("platform"));
@@ -168,28 +168,40 @@ DisplayCheck CheckDisplay(const StartRequest& request, const Surroundings& surro
 std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const StartRequest request = ReadCommandLine(arguments);
+    StartRequest request = ReadCommandLine(arguments);
+    DisplayCheck display;
+    if (request.kind == StartRequest::Kind::Play) {
+        display = CheckDisplay(request, ThisProcessSurroundings());
+        if (display.reachable) return std::nullopt;
+    }
+    if (request.kind == StartRequest::Kind::Version) {
+        Print(stdout, VersionText());
+        return 0;
+    }
+    // An answer is written in the player's language, the toolkit's own words
+    // (the help's usage line, its mistakes) included, which needs an
+    // application object; it is gone again before the game makes its own.
+    int count = argc;
+    QCoreApplication answering(count, argv);
+    InstallPlayerLanguage();
+    if (request.kind == StartRequest::Kind::Mistake) request = ReadCommandLine(arguments);
     const QString program = ProgramName(arguments);
     switch (request.kind) {
-        case StartRequest::Kind::Help: {
-            // The help's usage line names the program as the toolkit's own
-            // helpers do, which needs an application object; it is gone
-            // again before the game makes its own.
-            QCoreApplication named(argc, argv);
-            Print(stdout, HelpText());
-            return 0;
-        }
-        case StartRequest::Kind::Version: Print(stdout, VersionText()); return 0;
+        case StartRequest::Kind::Help: Print(stdout, HelpText()); return 0;
         case StartRequest::Kind::Mistake:
+            Print(stderr, QStringLiteral("%1: %2\n").arg(program, request.mistake));
             Print(stderr,
-                  QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, request.mistake));
+                  QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.").arg(program) +
+                      QLatin1Char('\n'));
             return 2;
+        case StartRequest::Kind::Version:
         case StartRequest::Kind::Play: break;
     }
-    const DisplayCheck display = CheckDisplay(request, ThisProcessSurroundings());
-    if (display.reachable) return std::nullopt;
     if (display.silent.isEmpty())
-        Print(stderr, QStringLiteral("%1: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n").arg(program));
+        Print(stderr,
+              QStringLiteral("%1: %2\n")
+                  .arg(program, QCoreApplication::translate("CommandLine",
+                                                            "cannot open a display: set DISPLAY or WAYLAND_DISPLAY")));
     else
         //: %1 is the program's name, %2 the displays tried, as "DISPLAY=:99, WAYLAND_DISPLAY=wayland-1".
         Print(stderr, QCoreApplication::translate("CommandLine", "%1: cannot open a display: nothing answers at %2")

@@ -270,13 +270,18 @@ void SingleInstance::StopListening() {
 }
 
 void TellRunningGameDoesNotRespond(pid_t pid) {
-    const QString running = pid > 0 ? QObject::tr("FLUMOX is already running in this folder (process %1)").arg(pid)
-                                    : QObject::tr("FLUMOX is already running in this folder");
-    const QString text = running + QObject::tr(" and does not respond.");
+    const QString text =
+        pid > 0
+            ? QCoreApplication::translate("SingleInstance",
+                                          "FLUMOX is already running in this folder (process %1) and does not respond.")
+                  .arg(pid)
+            : QCoreApplication::translate("SingleInstance",
+                                          "FLUMOX is already running in this folder and does not respond.");
     std::fprintf(stderr, "Flumox: %s\n", text.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
-    QMessageBox box(QMessageBox::Warning, QObject::tr("FLUMOX Is Already Running"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("SingleInstance", "FLUMOX Is Already Running"),
+                    text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("NotRespondingMessage"));
     box.exec();
 }

@@ -9,7 +9,10 @@
 namespace flumox {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Board", text); }
+// For the texts marked in the tables below; the literal texts call
+// QCoreApplication::translate themselves, where lupdate finds them.
+QString Translated(const char* text) { return QCoreApplication::translate("Board", text); }
+QString Translated(const char* const (&text)[2]) { return QCoreApplication::translate("Board", text[0], text[1]); }
 
 // One text per tile code, the pipe ends in the order of the link bits: right,
 // down, left, up. Whole phrases, so that a translation can order them freely.
@@ -39,8 +42,9 @@ QString Joined(QStringList parts) {
 
 // Why a release left the tile carried: off the board or onto a tile.
 QString RefusalText(const GameState& game, int row, int col) {
-    if (!IsOnBoard(row, col)) return Tr("Cannot drop here: off the board.");
-    return Tr("Cannot drop here: %1 lies on %2.").arg(CellCodeText(game.Board[row][col]), CellName(row, col));
+    if (!IsOnBoard(row, col)) return QCoreApplication::translate("Board", "Cannot drop here: off the board.");
+    return QCoreApplication::translate("Board", "Cannot drop here: %1 lies on %2.")
+        .arg(CellCodeText(game.Board[row][col]), CellName(row, col));
 }
 
 // The status in its two parts: the tiles left or the result, and a tile in hand.
@@ -54,23 +58,27 @@ QString InHand(const GameState& game) {
 }
 
 QString PlaceText(const GameState& game, int row, int col) {
-    return IsInsideArea(game, row, col) ? Tr("in the play area") : Tr("outside the play area");
+    return IsInsideArea(game, row, col) ? QCoreApplication::translate("Board", "in the play area")
+                                        : QCoreApplication::translate("Board", "outside the play area");
 }
 
 // The sides by name, in the order of the link bits, as a pipe end and as a neighbour.
-constexpr std::array<const char*, 4> SideWords{{
-    QT_TRANSLATE_NOOP("Board", "right"),
-    QT_TRANSLATE_NOOP("Board", "down"),
-    QT_TRANSLATE_NOOP("Board", "left"),
-    QT_TRANSLATE_NOOP("Board", "up"),
-}};
-constexpr std::array<const char*, 4> NeighbourWords{{
-    QT_TRANSLATE_NOOP("Board", "right"),
-    QT_TRANSLATE_NOOP("Board", "below"),
-    QT_TRANSLATE_NOOP("Board", "left"),
-    QT_TRANSLATE_NOOP("Board", "above"),
-}};
+// Each with what it names, for the translator: the same English word may
+// need two.
+constexpr const char* SideWords[4][2] = {
+    QT_TRANSLATE_NOOP3("Board", "right", "the side of a pipe end"),
+    QT_TRANSLATE_NOOP3("Board", "down", "the side of a pipe end"),
+    QT_TRANSLATE_NOOP3("Board", "left", "the side of a pipe end"),
+    QT_TRANSLATE_NOOP3("Board", "up", "the side of a pipe end"),
+};
+constexpr const char* NeighbourWords[4][2] = {
+    QT_TRANSLATE_NOOP3("Board", "right", "where a neighbouring cell lies"),
+    QT_TRANSLATE_NOOP3("Board", "below", "where a neighbouring cell lies"),
+    QT_TRANSLATE_NOOP3("Board", "left", "where a neighbouring cell lies"),
+    QT_TRANSLATE_NOOP3("Board", "above", "where a neighbouring cell lies"),
+};
 
+// %1 is a pipe end's side ("right"): what it would meet on that cell.
 constexpr const char* MeetsWords[] = {
     QT_TRANSLATE_NOOP("Board", "%1 meets a pipe"),
     QT_TRANSLATE_NOOP("Board", "%1 does not meet: no pipe there"),
@@ -83,41 +91,51 @@ QString NoFitText(const GameState& game) {
     if (game.Remain != 0 || game.Dragging) return {};
     const int unmet = UnmetJoins(game);
     if (unmet == 0) return {};
-    return unmet == 1 ? Tr("Every tile is in, but 1 join does not meet.")
-                      : Tr("Every tile is in, but %1 joins do not meet.").arg(unmet);
+    return unmet == 1 ? QCoreApplication::translate("Board", "Every tile is in, but 1 join does not meet.")
+                      : QCoreApplication::translate("Board", "Every tile is in, but %1 joins do not meet.").arg(unmet);
 }
 
 }  // namespace
 
-QString CellName(int row, int col) { return Tr("row %1, column %2").arg(row + 1).arg(col + 1); }
+//: A cell of the board, counted from 1 at the top-left corner.
+QString CellName(int row, int col) {
+    return QCoreApplication::translate("Board", "row %1, column %2").arg(row + 1).arg(col + 1);
+}
 
 QString BoardStatusText(const GameState& game) { return Joined({CountOrResult(game), InHand(game)}); }
 
 QString CellCodeText(CellCode code) {
-    if (IsTile(code)) return Tr(TileWords[code]);
-    return code == CellSlot ? Tr("empty slot") : Tr("empty");
+    if (IsTile(code)) return Translated(TileWords[code]);
+    return code == CellSlot ? QCoreApplication::translate("Board", "empty slot")
+                            : QCoreApplication::translate("Board", "empty");
 }
 
 QString CellText(const GameState& game, int row, int col) {
-    if (!IsOnBoard(row, col)) return Tr("off the board");
-    return Tr("%1: %2").arg(CellName(row, col), CellCodeText(game.Board[row][col]));
+    if (!IsOnBoard(row, col)) return QCoreApplication::translate("Board", "off the board");
+    //: %1 is a cell ("row 3, column 4"), %2 what lies there ("empty slot").
+    return QCoreApplication::translate("Board", "%1: %2").arg(CellName(row, col), CellCodeText(game.Board[row][col]));
 }
 
 QString CarriedText(const GameState& game) {
     if (!game.Dragging) return {};
-    return Tr("Carrying %1.").arg(CellCodeText(game.HeldTile));
+    return QCoreApplication::translate("Board", "Carrying %1.").arg(CellCodeText(game.HeldTile));
 }
 
 QString TilesLeftText(const GameState& game) {
     if (IsResult(game.Remain)) return {};
     if (const QString noFit = NoFitText(game); !noFit.isEmpty()) return noFit;
-    return game.Remain == 1 ? Tr("1 tile left outside the play area.")
-                            : Tr("%1 tiles left outside the play area.").arg(game.Remain);
+    return game.Remain == 1
+               ? QCoreApplication::translate("Board", "1 tile left outside the play area.")
+               : QCoreApplication::translate("Board", "%1 tiles left outside the play area.").arg(game.Remain);
 }
 
 QString CellReport(const GameState& game, int row, int col) {
-    if (!IsOnBoard(row, col)) return Tr("off the board");
-    return Joined({Tr("%1, %2.").arg(CellText(game, row, col), PlaceText(game, row, col)), FitText(game, row, col)});
+    if (!IsOnBoard(row, col)) return QCoreApplication::translate("Board", "off the board");
+    //: %1 is a cell and what lies there ("row 3, column 4: empty slot"), %2 "in the play area" or "outside the play
+    //: area".
+    return Joined(
+        {QCoreApplication::translate("Board", "%1, %2.").arg(CellText(game, row, col), PlaceText(game, row, col)),
+         FitText(game, row, col)});
 }
 
 QString FitText(const GameState& game, int row, int col) {
@@ -128,15 +146,15 @@ QString FitText(const GameState& game, int row, int col) {
     for (std::size_t side = 0; side < Sides.size(); ++side) {
         if (!(links & Sides[side])) continue;
         const auto meets = static_cast<std::size_t>(EndAt(game, row, col, Sides[side]));
-        ends << Tr(MeetsWords[meets]).arg(Tr(SideWords[side]));
+        ends << Translated(MeetsWords[meets]).arg(Translated(SideWords[side]));
     }
     // A pipe end of a placed neighbour that the carried tile would leave open.
     for (std::size_t side = 0; side < Sides.size(); ++side) {
         if ((links & Sides[side]) || EndAt(game, row, col, Sides[side]) != EndMeets::Pipe) continue;
-        ends << Tr("a pipe from %1 is not met").arg(Tr(NeighbourWords[side]));
+        ends << QCoreApplication::translate("Board", "a pipe from %1 is not met").arg(Translated(NeighbourWords[side]));
     }
-    if (ends.isEmpty()) return Tr("The carried tile has no pipes.");
-    return Tr("The carried tile here: %1.").arg(ends.join(QStringLiteral(", ")));
+    if (ends.isEmpty()) return QCoreApplication::translate("Board", "The carried tile has no pipes.");
+    return QCoreApplication::translate("Board", "The carried tile here: %1.").arg(ends.join(QStringLiteral(", ")));
 }
 
 QString NeighboursText(const GameState& game, int row, int col) {
@@ -145,47 +163,61 @@ QString NeighboursText(const GameState& game, int row, int col) {
         const int nextRow = RowBeyond(row, Sides[side]);
         const int nextCol = ColBeyond(col, Sides[side]);
         const QString what = IsOnBoard(nextRow, nextCol) ? CellCodeText(game.Board[nextRow][nextCol])
-                                                         : Tr("off the board");
-        around << Tr("%1, %2").arg(Tr(NeighbourWords[side]), what);
+                                                         : QCoreApplication::translate("Board", "off the board");
+        //: %1 is a direction ("above"), %2 what lies there ("empty slot").
+        around << QCoreApplication::translate("Board", "%1, %2").arg(Translated(NeighbourWords[side]), what);
     }
-    return Tr("Around %1: %2.").arg(CellName(row, col), around.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("Board", "Around %1: %2.")
+        .arg(CellName(row, col), around.join(QStringLiteral("; ")));
 }
 
 QString StatusReport(const GameState& game, int row, int col) {
-    return Joined({CountOrResult(game), CarriedText(game), Tr("Cursor on %1").arg(CellReport(game, row, col))});
+    return Joined({CountOrResult(game), CarriedText(game),
+                   QCoreApplication::translate("Board", "Cursor on %1").arg(CellReport(game, row, col))});
 }
 
 QString EdgeText(const GameState& game, int row, int col) {
-    return Joined({Tr("Edge of the board."), CellReport(game, row, col)});
+    return Joined({QCoreApplication::translate("Board", "Edge of the board."), CellReport(game, row, col)});
 }
 
 QString NothingToFindText(bool tiles) {
-    return tiles ? Tr("No tile left outside the play area.") : Tr("No empty slot in the play area.");
+    return tiles ? QCoreApplication::translate("Board", "No tile left outside the play area.")
+                 : QCoreApplication::translate("Board", "No empty slot in the play area.");
 }
 
 QString PressText(const GameState& before, const GameState& after, int row, int col) {
-    if (before.Dragging || !after.Dragging) return Tr("Nothing to pick up: %1.").arg(CellText(after, row, col));
-    const QString resultOff = IsResult(before.Remain) ? Tr("Result taken off.") : QString();
-    return Joined({resultOff, Tr("Picked up %1 from %2.").arg(CellCodeText(after.HeldTile), CellName(row, col)),
+    if (before.Dragging || !after.Dragging)
+        return QCoreApplication::translate("Board", "Nothing to pick up: %1.").arg(CellText(after, row, col));
+    const QString resultOff = IsResult(before.Remain) ? QCoreApplication::translate("Board", "Result taken off.")
+                                                      : QString();
+    return Joined({resultOff,
+                   QCoreApplication::translate("Board", "Picked up %1 from %2.")
+                       .arg(CellCodeText(after.HeldTile), CellName(row, col)),
                    TilesLeftText(after)});
 }
 
 QString ReleaseText(const GameState& before, const GameState& after, int row, int col) {
     if (!before.Dragging) return {};
     if (after.Dragging) return Joined({RefusalText(after, row, col), CarriedText(after)});
-    return Joined({Tr("Put down %1 on %2.").arg(CellCodeText(before.HeldTile), CellName(row, col)),
+    return Joined({QCoreApplication::translate("Board", "Put down %1 on %2.")
+                       .arg(CellCodeText(before.HeldTile), CellName(row, col)),
                    IsResult(after.Remain) ? ResultText(after) : TilesLeftText(after)});
 }
 
 QString ResultText(const GameState& game) {
-    if (game.Remain == ResultClear) return Tr("CLEAR!! Every pipe fits. Press Enter or double-click for a new game.");
+    if (game.Remain == ResultClear)
+        return QCoreApplication::translate("Board",
+                                           "CLEAR!! Every pipe fits. Press Enter or double-click for a new game.");
     if (IsResult(game.Remain))
-        return Tr("Perfect!! The tiles lie as they were built. Press Enter or double-click for a new game.");
+        return QCoreApplication::translate(
+            "Board", "Perfect!! The tiles lie as they were built. Press Enter or double-click for a new game.");
     return {};
 }
 
 QString NewGameText(const GameState& game) {
-    return Joined({Tr("New game: play area %1 by %2.").arg(game.AreaWidth).arg(game.AreaHeight), TilesLeftText(game)});
+    return Joined(
+        {QCoreApplication::translate("Board", "New game: play area %1 by %2.").arg(game.AreaWidth).arg(game.AreaHeight),
+         TilesLeftText(game)});
 }
 
 namespace {
@@ -194,7 +226,9 @@ namespace {
 // that left one cell for another.
 QString StepText(const GameState& from, const GameState& to) {
     if (from.AreaWidth != to.AreaWidth || from.AreaHeight != to.AreaHeight || from.Answer != to.Answer)
-        return Tr("a game with play area %1 by %2.").arg(to.AreaWidth).arg(to.AreaHeight);
+        return QCoreApplication::translate("Board", "a game with play area %1 by %2.")
+            .arg(to.AreaWidth)
+            .arg(to.AreaHeight);
     int leftRow = -1, leftCol = -1, cameRow = -1, cameCol = -1;
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
@@ -204,26 +238,29 @@ QString StepText(const GameState& from, const GameState& to) {
         }
     }
     if (leftRow < 0 || cameRow < 0) return {};
-    return Tr("%1 moved from %2 to %3.")
+    return QCoreApplication::translate("Board", "%1 moved from %2 to %3.")
         .arg(CellCodeText(to.Board[cameRow][cameCol]), CellName(leftRow, leftCol), CellName(cameRow, cameCol));
 }
 
 }  // namespace
 
 QString UndoText(const GameState& before, const GameState& after) {
-    return Joined({Tr("Undone:"), StepText(before, after), ResultText(after), TilesLeftText(after)});
+    return Joined({QCoreApplication::translate("Board", "Undone:"), StepText(before, after), ResultText(after),
+                   TilesLeftText(after)});
 }
 
 QString RedoText(const GameState& before, const GameState& after) {
-    return Joined({Tr("Redone:"), StepText(before, after), ResultText(after), TilesLeftText(after)});
+    return Joined({QCoreApplication::translate("Board", "Redone:"), StepText(before, after), ResultText(after),
+                   TilesLeftText(after)});
 }
 
 QString PutBackText(const GameState& before) {
-    return Tr("Put back %1 on %2.").arg(CellCodeText(before.HeldTile), CellName(before.PickRow, before.PickCol));
+    return QCoreApplication::translate("Board", "Put back %1 on %2.")
+        .arg(CellCodeText(before.HeldTile), CellName(before.PickRow, before.PickCol));
 }
 
-QString NothingToUndoText() { return Tr("Nothing to undo."); }
+QString NothingToUndoText() { return QCoreApplication::translate("Board", "Nothing to undo."); }
 
-QString NothingToRedoText() { return Tr("Nothing to redo."); }
+QString NothingToRedoText() { return QCoreApplication::translate("Board", "Nothing to redo."); }
 
 }  // namespace flumox

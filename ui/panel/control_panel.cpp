@@ -36,17 +36,21 @@ constexpr qreal LabelPoints = 11.25;
 
 // What each style looks like, for the style list's tooltips; in list order.
 constexpr const char* StyleLooks[] = {
-    "A: chrome pipes on riveted plates",      "B: raised gold bars on bevelled gold blocks",
-    "C: black rods on red-brown wood panels", "D: a red wire in grooves of light-grey tiles",
-    "E: yellow bars on green blocks",         "F: engraved channels in embossed grey panels",
-    "G: raised cyan lines on flat teal",      "H: carved paths in green marble",
-    "I: carved grooves in terracotta wood",   "J: engraved outlines on brushed brass",
+    QT_TRANSLATE_NOOP("ControlPanel", "A: chrome pipes on riveted plates"),
+    QT_TRANSLATE_NOOP("ControlPanel", "B: raised gold bars on bevelled gold blocks"),
+    QT_TRANSLATE_NOOP("ControlPanel", "C: black rods on red-brown wood panels"),
+    QT_TRANSLATE_NOOP("ControlPanel", "D: a red wire in grooves of light-grey tiles"),
+    QT_TRANSLATE_NOOP("ControlPanel", "E: yellow bars on green blocks"),
+    QT_TRANSLATE_NOOP("ControlPanel", "F: engraved channels in embossed grey panels"),
+    QT_TRANSLATE_NOOP("ControlPanel", "G: raised cyan lines on flat teal"),
+    QT_TRANSLATE_NOOP("ControlPanel", "H: carved paths in green marble"),
+    QT_TRANSLATE_NOOP("ControlPanel", "I: carved grooves in terracotta wood"),
+    QT_TRANSLATE_NOOP("ControlPanel", "J: engraved outlines on brushed brass"),
 };
 static_assert(std::size(StyleLooks) == StyleCount);
 
+// For the texts marked in the tables here and in the key table.
 QString Tr(const char* text) { return QCoreApplication::translate("ControlPanel", text); }
-
-QString CaptionText(const char* caption) { return QCoreApplication::translate(Caption::Context, caption); }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int first, int last, bool numbered) {
     auto* list = new DropDownList(parent);
@@ -89,11 +93,11 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
     CmType = MakeList(FrMenu, "CmType", 0, StyleCount - 1, false);
     CmWidth = MakeList(FrMenu, "CmWidth", SmallestAreaSize, LargestAreaSize, true);
     CmHeight = MakeList(FrMenu, "CmHeight", SmallestAreaSize, LargestAreaSize, true);
-    Label1 = MakeLabel(FrMenu, "Label1", CaptionText(Caption::Type), CmType, labelFont);
-    LbWidth = MakeLabel(FrMenu, "LbWidth", CaptionText(Caption::Width), CmWidth, labelFont);
-    LbHeight = MakeLabel(FrMenu, "LbHeight", CaptionText(Caption::Height), CmHeight, labelFont);
-    CbStart = MakeButton(FrMenu, "CbStart", CaptionText(Caption::Start));
-    CbEnd = MakeButton(FrMenu, "CbEnd", CaptionText(Caption::End));
+    Label1 = MakeLabel(FrMenu, "Label1", Tr(Caption::Type), CmType, labelFont);
+    LbWidth = MakeLabel(FrMenu, "LbWidth", Tr(Caption::Width), CmWidth, labelFont);
+    LbHeight = MakeLabel(FrMenu, "LbHeight", Tr(Caption::Height), CmHeight, labelFont);
+    CbStart = MakeButton(FrMenu, "CbStart", Tr(Caption::Start));
+    CbEnd = MakeButton(FrMenu, "CbEnd", Tr(Caption::End));
     CbStart->setDefault(true);  // Enter presses it; the window routes the key
 
     QWidget::setTabOrder(CmType, CmWidth);
@@ -154,11 +158,18 @@ void ControlPanel::DescribeControls() {
         const char* description;
     };
     const Description descriptions[] = {
-        {CmType, "Type", "Tile style: the look of the tiles, A to J."},
-        {CmWidth, "Width", "Play area width in cells, 2 to 8. A change deals a new game."},
-        {CmHeight, "Height", "Play area height in cells, 2 to 8. A change deals a new game."},
-        {CbStart, "Start", "Deals a new game."},
-        {CbEnd, "End", "Saves the game and closes the window."},
+        //: The style list's name for screen readers.
+        {CmType, QT_TRANSLATE_NOOP("ControlPanel", "Type"),
+         QT_TRANSLATE_NOOP("ControlPanel", "Tile style: the look of the tiles, A to J.")},
+        {CmWidth, QT_TRANSLATE_NOOP("ControlPanel", "Width"),
+         QT_TRANSLATE_NOOP("ControlPanel", "Play area width in cells, 2 to 8. A change deals a new game.")},
+        {CmHeight, QT_TRANSLATE_NOOP("ControlPanel", "Height"),
+         QT_TRANSLATE_NOOP("ControlPanel", "Play area height in cells, 2 to 8. A change deals a new game.")},
+        //: The button that deals a new game, for screen readers.
+        {CbStart, QT_TRANSLATE_NOOP("ControlPanel", "Start"), QT_TRANSLATE_NOOP("ControlPanel", "Deals a new game.")},
+        //: The button that closes the window, for screen readers.
+        {CbEnd, QT_TRANSLATE_NOOP("ControlPanel", "End"),
+         QT_TRANSLATE_NOOP("ControlPanel", "Saves the game and closes the window.")},
     };
     for (const Description& d : descriptions) {
         d.control->setAccessibleName(Tr(d.name));
@@ -168,9 +179,11 @@ void ControlPanel::DescribeControls() {
         CmType->setItemData(style, Tr(StyleLooks[style]), Qt::ToolTipRole);
         CmType->setItemData(style, Tr(StyleLooks[style]), Qt::AccessibleDescriptionRole);
     }
-    CmType->setToolTip(Tr("The look of the tiles"));
-    CmWidth->setToolTip(Tr("Width of the play area; a change deals a new game"));
-    CmHeight->setToolTip(Tr("Height of the play area; a change deals a new game"));
+    CmType->setToolTip(QCoreApplication::translate("ControlPanel", "The look of the tiles"));
+    CmWidth->setToolTip(QCoreApplication::translate("ControlPanel",
+                                                    "Width of the play area; a change deals a new game"));
+    CmHeight->setToolTip(QCoreApplication::translate("ControlPanel",
+                                                     "Height of the play area; a change deals a new game"));
 }
 
 }  // namespace flumox

@@ -1,6 +1,7 @@
 #include "ui/window/game_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -30,7 +31,7 @@ GameMenu::GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist)
     : QObject(&window), window_(window), board_(board), menu_(new QMenu(&window)) {
     menu_->setObjectName(QStringLiteral("GameMenu"));
     for (const MenuEntry& entry : Entries) {
-        QAction* action = menu_->addAction(tr(entry.text));
+        QAction* action = menu_->addAction(QCoreApplication::translate("GameMenu", entry.text));
         action->setShortcuts(KeySequences(RowFor(entry.key)));
         action->setShortcutContext(Qt::WindowShortcut);
         // On the window too, so that the key works while the menu is closed.

@@ -17,23 +17,23 @@
 namespace flumox {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
-
 QString HelpText() {
     QString keys;
     for (const KeyRow& row : KeyTable())
         keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(KeyNames(row), KeyEffect(row));
-    return Tr("<h3>How to play</h3>"
-              "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
-              "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
-              "and no pipe leads out of the area. Tiles without any pipe need not be placed.</p>"
-              "<p><b>Perfect!!</b> — you found the layout that was built. <b>CLEAR!!</b> — another layout in "
-              "which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.</p>"
-              "<p><b>Mouse:</b> press any button on a tile, move, and release over an empty slot of the play area "
-              "or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. "
-              "Drag the window's border to make the board larger or smaller.</p>"
-              "<p><b>Type</b> chooses the look of the tiles; <b>Width</b> and <b>Height</b> the size of the play "
-              "area, and a change deals a new game.</p>") +
+    return QCoreApplication::translate(
+               "HelpWindow",
+               "<h3>How to play</h3>"
+               "<p>A new game builds a network of pipes in the play area in the middle of the board, then scatters "
+               "its tiles around it. Put every tile back into the play area so that every pipe end meets another "
+               "and no pipe leads out of the area. Tiles without any pipe need not be placed.</p>"
+               "<p><b>Perfect!!</b> — you found the layout that was built. <b>CLEAR!!</b> — another layout in "
+               "which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.</p>"
+               "<p><b>Mouse:</b> press any button on a tile, move, and release over an empty slot of the play area "
+               "or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. "
+               "Drag the window's border to make the board larger or smaller.</p>"
+               "<p><b>Type</b> chooses the look of the tiles; <b>Width</b> and <b>Height</b> the size of the play "
+               "area, and a change deals a new game.</p>") +
            QStringLiteral("<table>") + keys + QStringLiteral("</table>");
 }
 
@@ -41,15 +41,17 @@ QString HelpText() {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(Tr("How to play"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "How to play"));
     setModal(false);
     // Read-only text that takes the focus, so that the keys (arrows, Page Up
     // and Down) scroll it and a screen reader reads it line by line.
     auto* text = text_ = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("HelpText"));
-    text->setHtml(HelpText() + Tr("<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
-                                  "whether it is in the play area and, while you carry a tile, which of its pipe "
-                                  "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
+    text->setHtml(HelpText() + QCoreApplication::translate(
+                                   "HelpWindow",
+                                   "<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
+                                   "whether it is in the play area and, while you carry a tile, which of its pipe "
+                                   "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
     text->setFrameShape(QFrame::NoFrame);
     text->setFocusPolicy(Qt::StrongFocus);
     // A caret that the arrows move, so that a reader speaks the line it comes to.

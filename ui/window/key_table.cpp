@@ -108,9 +108,11 @@ constexpr KeyRow Rows[] = {
      nullptr,
      {},
      QT_TRANSLATE_NOOP("KeyTable", "opens the menu of Hint, Check and Solve; so does a right-click outside the board")},
-    //: The key labelled Enter or Return.
-    {KeyAction::NewGame, KeyPlace::Window, Keys{Qt::Key_Return, Qt::Key_Enter}, QT_TRANSLATE_NOOP("KeyTable", "Enter"),
-     Captions{Caption::Start}, QT_TRANSLATE_NOOP("KeyTable", "deals a new game (START)")},
+    {KeyAction::NewGame, KeyPlace::Window, Keys{Qt::Key_Return, Qt::Key_Enter},
+     //: The key labelled Enter or Return, as the keyboards of the language name it.
+     QT_TRANSLATE_NOOP("KeyTable", "Enter"), Captions{Caption::Start},
+     //: START is the button's caption.
+     QT_TRANSLATE_NOOP("KeyTable", "deals a new game (START)")},
     {KeyAction::CloseWindow, KeyPlace::Window, Keys{Qt::Key_Escape}, nullptr, Captions{Caption::End},
      QT_TRANSLATE_NOOP("KeyTable", "saves the game and closes the window (END)")},
     {KeyAction::GoToList, KeyPlace::Window, Keys{}, nullptr, Captions{Caption::Type, Caption::Width, Caption::Height},

@@ -1,5 +1,6 @@
 #include "ui/window/save_failure_dialog.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,13 +10,15 @@ SaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& file, const
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("SaveFailureDialog"));
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QObject::tr("Game Not Saved"));
-    box.setText(QObject::tr("The game could not be saved."));
-    box.setInformativeText(QObject::tr("File: %1\nReason: %2").arg(file, reason));
+    box.setWindowTitle(QCoreApplication::translate("SaveFailureDialog", "Game Not Saved"));
+    box.setText(QCoreApplication::translate("SaveFailureDialog", "The game could not be saved."));
+    box.setInformativeText(QCoreApplication::translate("SaveFailureDialog", "File: %1\nReason: %2").arg(file, reason));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPushButton* tryAgain = box.addButton(QObject::tr("Try Again"), QMessageBox::AcceptRole);
+    QPushButton* tryAgain =
+        box.addButton(QCoreApplication::translate("SaveFailureDialog", "Try Again"), QMessageBox::AcceptRole);
     tryAgain->setObjectName(QStringLiteral("TryAgain"));
-    QPushButton* closeAnyway = box.addButton(QObject::tr("Close Without Saving"), QMessageBox::DestructiveRole);
+    QPushButton* closeAnyway = box.addButton(QCoreApplication::translate("SaveFailureDialog", "Close Without Saving"),
+                                             QMessageBox::DestructiveRole);
     closeAnyway->setObjectName(QStringLiteral("CloseWithoutSaving"));
     box.setDefaultButton(tryAgain);
     box.setEscapeButton(closeAnyway);

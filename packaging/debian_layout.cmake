@@ -1,0 +1,25 @@
+# Run by cpack once the package's files are staged, before the strip: Debian
+# keeps games in /usr/games, whatever binary directory the build was
+# configured with, and the desktop entry starts it there. The licence is in
+# Debian's copyright file already, so the separate copy is left out.
+set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+function(relative_to_prefix dir out)
+    string(REGEX REPLACE "^${CPACK_PACKAGING_INSTALL_PREFIX}/" "" dir "${dir}")
+    set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+relative_to_prefix("${CPACK_FLUMOX_BINDIR}" bindir)
+relative_to_prefix("${CPACK_FLUMOX_DOCDIR}" docdir)
+relative_to_prefix("${CPACK_FLUMOX_DATADIR}" datadir)
+if(NOT bindir STREQUAL "games")
+    file(MAKE_DIRECTORY ${root}/games)
+    file(RENAME ${root}/${bindir}/flumox ${root}/games/flumox)
+    file(GLOB left ${root}/${bindir}/*)
+    if(NOT left)
+        file(REMOVE_RECURSE ${root}/${bindir})
+    endif()
+endif()
+set(entry ${root}/${datadir}/applications/${CPACK_FLUMOX_APP_ID}.desktop)
+file(READ ${entry} text)
+string(REGEX REPLACE "\nExec=[^\n]*/flumox" "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/games/flumox" text "${text}")
+file(WRITE ${entry} "${text}")
+file(REMOVE ${root}/${docdir}/LICENSE)
