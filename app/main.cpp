@@ -6,7 +6,9 @@
 #include "ui/window/first_paint_report.h"
 #include "ui/window/form1.h"
 #include "desktop/command_line.h"
+#include "desktop/exit_save.h"
 #include "desktop/font_warm_up.h"
+#include "desktop/open_file_limit.h"
 #include "desktop/player_language.h"
 #include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
@@ -16,6 +18,9 @@ int main(int argc, char* argv[]) {
     // --help, --version, a mistake and a missing display are answered before
     // the toolkit would abort for want of a display.
     if (const std::optional<int> status = flumox::AnswerCommandLine(argc, argv)) return *status;
+    // Too few files for the toolkit: said in one line now, rather than an
+    // abort in its libraries or a window that never paints.
+    if (!flumox::RaiseOpenFileLimit()) return 1;
     flumox::IgnoreSignalsThatWouldEndASave();
     flumox::ProvideRuntimeFolder();
     // The second core reads the fonts' configuration while this one connects
@@ -45,6 +50,9 @@ int main(int argc, char* argv[]) {
         window.EndFromOutside();
         QCoreApplication::exit(0);
     });
+    // A window that waits on a display that does not answer still ends on a
+    // signal, saved.
+    relay.WatchWithLastResort(&flumox::ExitSave::SaveFromAnotherThread, [] { return !flumox::ExitSave::Armed(); });
     // A question about a failed save comes to the front with its window.
     QObject::connect(&instance, &flumox::SingleInstance::RaiseRequested, &window, [&window] {
         flumox::BringToFront(window);

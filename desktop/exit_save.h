@@ -19,10 +19,18 @@ public:
     static void Arm(GameSession& session);
     // Disarms if `session` is the one armed; another window's stays armed.
     static void Disarm(const GameSession& session);
+    // From any thread.
     static bool Armed();
 
     // What exit() runs: saves once if armed, then disarms. Touches no widget.
     static void SaveNow();
+
+    // The window has begun its own end and saves itself: a thread that ends
+    // the process for a window that cannot (SignalRelay's watch) must not
+    // save at the same time.
+    static void WindowEnding();
+    // That thread's save: as SaveNow, unless the window has begun its own end.
+    static void SaveFromAnotherThread();
 };
 
 }  // namespace flumox

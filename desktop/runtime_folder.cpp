@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "desktop/private_folder.h"
+
 namespace flumox {
 namespace {
+
+bool provided = false;
 
 // The name the toolkit itself would choose: runtime-<user> in the temporary folder.
 QByteArray FallbackFolder(uid_t user) {
@@ -20,18 +24,16 @@ QByteArray FallbackFolder(uid_t user) {
 
 }  // namespace
 
-bool PrivateFolder(const QByteArray& path, mode_t exactly) {
-    struct stat status {};
-    if (path.isEmpty() || path[0] != '/' || ::lstat(path.constData(), &status) != 0) return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid()) return false;
-    return exactly ? (status.st_mode & 0777) == exactly : (status.st_mode & 0077) == 0;
-}
-
 void ProvideRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     const QByteArray folder = FallbackFolder(::getuid());
     ::mkdir(folder.constData(), 0700);  // or there already: checked next
-    if (PrivateFolder(folder, 0700)) qputenv("XDG_RUNTIME_DIR", folder);
+    const std::string real = OnlyThePlayerCanChange(folder.toStdString(), 0700);
+    if (real.empty()) return;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(real));
+    provided = true;
 }
+
+bool RuntimeFolderProvided() { return provided; }
 
 }  // namespace flumox

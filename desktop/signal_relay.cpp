@@ -1,10 +1,13 @@
 #include "desktop/signal_relay.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 #include <QSocketNotifier>
 
@@ -17,12 +20,44 @@ constexpr int RelayedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 int relayEnds[2] = {-1, -1};
 bool ending = false;
 
+// The watch: [0] read by its thread, [1] written by the handler. Who took the
+// first relayed signal decides who ends the game.
+int watchEnds[2] = {-1, -1};
+enum Taker : int { NobodyYet, TheLoop, TheWatch };
+std::atomic<int> taker{NobodyYet};
+void (*lastResort)() = nullptr;
+bool (*savedAtTheEnd)() = nullptr;
+
 void WriteSignalNumber(int signalNumber) {
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     // Non-blocking: should the pipe ever be full, a signal is already waiting.
     [[maybe_unused]] const ssize_t written = ::write(relayEnds[1], &byte, 1);
+    if (watchEnds[1] >= 0) {
+        [[maybe_unused]] const ssize_t watched = ::write(watchEnds[1], &byte, 1);
+    }
     errno = savedErrno;
+}
+
+// Blocked in a read until the first relayed signal, for the life of the
+// process. An event loop that does not take it in time waits on the display
+// and will not run again soon: nothing changes the game meanwhile, so its
+// plain values can be saved from here.
+void Watch() {
+    unsigned char byte = 0;
+    while (::read(watchEnds[0], &byte, 1) != 1)
+        if (errno != EINTR) return;
+    const auto answerBy = std::chrono::steady_clock::now() + SignalRelay::AnswerWithin;
+    while (taker.load() == NobodyYet && std::chrono::steady_clock::now() < answerBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int nobody = NobodyYet;
+    if (taker.compare_exchange_strong(nobody, TheWatch)) {
+        if (lastResort) lastResort();
+        ::_exit(0);
+    }
+    while (!savedAtTheEnd()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(SignalRelay::AnswerWithin);
+    ::_exit(0);
 }
 
 void SetHandler(void (*handler)(int)) {
@@ -56,6 +91,18 @@ SignalRelay::~SignalRelay() {
     relayEnds[0] = relayEnds[1] = -1;
 }
 
+void SignalRelay::WatchWithLastResort(void (*save)(), bool (*saved)()) {
+    if (watchEnds[0] >= 0 || !notifier_) return;
+    if (::pipe2(watchEnds, O_CLOEXEC) != 0) {
+        watchEnds[0] = watchEnds[1] = -1;
+        return;
+    }
+    ::fcntl(watchEnds[1], F_SETFL, O_NONBLOCK);
+    lastResort = save;
+    savedAtTheEnd = saved;
+    std::thread(&Watch).detach();
+}
+
 void SignalRelay::IgnoreFromNowOn() {
     ending = true;
     SetHandler(SIG_IGN);
@@ -65,6 +112,9 @@ void SignalRelay::Drain() {
     unsigned char byte = 0;
     while (::read(relayEnds[0], &byte, 1) == 1) {
         IgnoreFromNowOn();
+        int nobody = NobodyYet;
+        // Too late: the watch saves and ends the process.
+        if (!taker.compare_exchange_strong(nobody, TheLoop) && nobody == TheWatch) return;
         emit Received(byte);
     }
 }

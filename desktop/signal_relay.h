@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <chrono>
+
 class QSocketNotifier;
 
 namespace flumox {
@@ -29,6 +31,20 @@ public:
     // none ends the save in progress nor gives the process its own exit
     // status. The first signal relayed does this itself.
     static void IgnoreFromNowOn();
+
+    // How long the event loop may take to answer a relayed signal, and the
+    // process to end once the game has saved.
+    static constexpr std::chrono::seconds AnswerWithin{5};
+
+    // For a window that waits on a display that does not answer: from now on
+    // a thread of its own watches the relayed signals. When the event loop
+    // has not taken one within AnswerWithin, it runs `save` (a save that
+    // touches no widget) and ends the process with status 0; when the loop
+    // took it and `saved` says the game's end is saved, but the process is
+    // still there AnswerWithin later (the toolkit waits on the display on its
+    // way out), it ends the process with status 0 too. Both are called on
+    // the watch's thread.
+    void WatchWithLastResort(void (*save)(), bool (*saved)());
 
 signals:
     void Received(int signalNumber);

@@ -1,12 +1,15 @@
 #include "desktop/single_instance.h"
 
+#include "desktop/private_folder.h"
 #include "desktop/runtime_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include <QDir>
@@ -45,14 +49,6 @@ constexpr auto AskAgainAfter = std::chrono::milliseconds(20);
 constexpr int PendingConnections = 64;
 constexpr std::size_t ReadChunk = 64;
 
-bool AddressOf(const QByteArray& path, sockaddr_un& address) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return true;
-}
-
 int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
 // The user and process at the other end of a connection.
@@ -75,14 +71,65 @@ void Warn(const char* why) {
     std::fprintf(stderr, "Flumox: another start in this folder will not be noticed (%s)\n", why);
 }
 
+// The process holding the flock on `fd`, as the kernel lists it; 0 when that
+// cannot be told (no /proc).
+pid_t LockHolder(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return 0;
+    char file[64];
+    std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(status.st_dev), ::minor(status.st_dev),
+                  static_cast<unsigned long long>(status.st_ino));
+    std::FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks) return 0;
+    pid_t holder = 0;
+    char line[256];
+    while (!holder && std::fgets(line, sizeof line, locks)) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; waiters have "->" after the number.
+        char kind[16], which[64];
+        long pid = 0;
+        if (std::sscanf(line, "%*d: %15s %*s %*s %ld %63s", kind, &pid, which) == 3 &&
+            std::strcmp(kind, "FLOCK") == 0 && std::strcmp(which, file) == 0)
+            holder = static_cast<pid_t>(pid);
+    }
+    std::fclose(locks);
+    return holder;
+}
+
+bool PlayersProcess(pid_t pid) {
+    struct stat status {};
+    const QByteArray folder = "/proc/" + QByteArray::number(pid);
+    return ::stat(folder.constData(), &status) == 0 && status.st_uid == ::getuid();
+}
+
+// A folder for the rendezvous: the session's runtime folder, else one in the
+// player's home, else one in the temporary folder; each only when nobody
+// else can change it (OnlyThePlayerCanChange).
+std::string StateFolder() {
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (state.startsWith('/')) return state.toStdString();
+    QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/')) {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry && entry->pw_dir ? QByteArray(entry->pw_dir) : QByteArray();
+    }
+    return home.startsWith('/') ? home.toStdString() + "/.local/state" : std::string();
+}
+
 }  // namespace
 
 QString RendezvousFolder() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (PrivateFolder(runtime, 0700)) return QFile::decodeName(runtime);
-    const QByteArray ours = QFile::encodeName(QDir::tempPath()) + "/flumox-" + QByteArray::number(::getuid());
-    if (::mkdir(ours.constData(), 0700) != 0 && errno != EEXIST) return {};
-    return PrivateFolder(ours) ? QFile::decodeName(ours) : QString();
+    if (!RuntimeFolderProvided()) {
+        const std::string runtime = OnlyThePlayerCanChange(qgetenv("XDG_RUNTIME_DIR").toStdString(), 0700);
+        if (!runtime.empty()) return QFile::decodeName(QByteArray::fromStdString(runtime));
+    }
+    if (const std::string state = StateFolder(); !state.empty()) {
+        const std::string ours = MakeFolderOnlyThePlayerCanChange(state + "/flumox");
+        if (!ours.empty()) return QFile::decodeName(QByteArray::fromStdString(ours));
+    }
+    // The last resort: a temporary folder, when it is root's sticky one or the player's.
+    const QByteArray temp = QFile::encodeName(QDir::tempPath()) + "/flumox-" + QByteArray::number(::getuid());
+    ::mkdir(temp.constData(), 0700);  // or there already: checked next
+    return QFile::decodeName(QByteArray::fromStdString(OnlyThePlayerCanChange(temp.toStdString())));
 }
 
 QString InstanceServerName(const QString& folder) {
@@ -97,11 +144,48 @@ QString InstanceServerName(const QString& folder) {
 }
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), path_(QFile::encodeName(serverName)) {}
+    : QObject(parent), path_(QFile::encodeName(serverName)) {
+    const qsizetype slash = path_.lastIndexOf('/');
+    name_ = path_.mid(slash + 1);
+}
 
 SingleInstance::~SingleInstance() {
     StopListening();
     if (lock_ >= 0) ::close(lock_);
+    if (folder_ >= 0) ::close(folder_);
+}
+
+// The socket's address: its path, or, when that is too long for an address,
+// the same name reached through the folder already open.
+bool SingleInstance::AddressOf(sockaddr_un& address) const {
+    address = {};
+    address.sun_family = AF_UNIX;
+    QByteArray path = path_;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        path = "/proc/self/fd/" + QByteArray::number(folder_) + "/" + name_;
+    if (name_.isEmpty() || folder_ < 0 || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+// A game that does not answer is reported only when a process of the
+// player's holds the lock, as far as the kernel tells: a lock of another
+// user's is none of ours, and this game then runs unguarded. The holder's
+// process id is the one reported.
+SingleInstance::Claim SingleInstance::NotRespondingUnlessForeign() {
+    const pid_t holder = LockHolder(lock_);
+    if (holder > 0 && !PlayersProcess(holder)) {
+        Warn("the lock is held by another user");
+        return Claim::Ours;
+    }
+    if (holder > 0) runningPid_ = holder;
+    if (!runningPid_) {
+        // Without /proc: the number the running game wrote.
+        char text[32] = {};
+        if (::pread(lock_, text, sizeof text - 1, 0) > 0) runningPid_ = static_cast<pid_t>(std::atol(text));
+    }
+    return Claim::NotResponding;
 }
 
 // Held for as long as the game lives, by the process itself: the kernel lets
@@ -122,7 +206,11 @@ SingleInstance::Claim SingleInstance::ClaimFolder() {
         Warn("no folder of this user's alone to meet in");
         return Claim::Ours;
     }
-    lock_ = ::open((path_ + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const qsizetype slash = path_.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path_.left(slash) : QByteArray("/");
+    folder_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ >= 0)
+        lock_ = ::openat(folder_, (name_ + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_ < 0) {
         Warn(std::strerror(errno));
         return Claim::Ours;
@@ -131,31 +219,25 @@ SingleInstance::Claim SingleInstance::ClaimFolder() {
     for (;;) {
         if (TakeLock()) {
             // No game holds the name: what is left there is a killed game's.
-            ::unlink(path_.constData());
+            ::unlinkat(folder_, name_.constData(), 0);
             if (Listen() != Bound::Listening) Warn(std::strerror(errno));
             return Claim::Ours;
         }
         switch (AskToRaise(deadline)) {
             case Asked::Raised: return Claim::HandedOver;
-            case Asked::Silent: return Claim::NotResponding;
+            case Asked::Silent: return NotRespondingUnlessForeign();
             case Asked::Foreign: Warn("the name is held by another user"); return Claim::Ours;
             case Asked::Gone:  // starting, or ending: ask again
             case Asked::Busy: break;
         }
-        if (Clock::now() >= deadline) {
-            if (!runningPid_) {
-                char text[32] = {};
-                if (::pread(lock_, text, sizeof text - 1, 0) > 0) runningPid_ = static_cast<pid_t>(std::atol(text));
-            }
-            return Claim::NotResponding;
-        }
+        if (Clock::now() >= deadline) return NotRespondingUnlessForeign();
         std::this_thread::sleep_for(AskAgainAfter);
     }
 }
 
 SingleInstance::Asked SingleInstance::AskToRaise(Clock::time_point deadline) {
     sockaddr_un address;
-    if (!AddressOf(path_, address)) return Asked::Gone;
+    if (!AddressOf(address)) return Asked::Gone;
     const int fd = NewSocket();
     if (fd < 0) return Asked::Busy;
     struct Closer {
@@ -193,7 +275,7 @@ SingleInstance::Asked SingleInstance::AskToRaise(Clock::time_point deadline) {
 
 SingleInstance::Bound SingleInstance::Listen() {
     sockaddr_un address;
-    if (!AddressOf(path_, address)) {
+    if (!AddressOf(address)) {
         errno = ENAMETOOLONG;
         return Bound::Failed;
     }
@@ -206,7 +288,7 @@ SingleInstance::Bound SingleInstance::Listen() {
     ::umask(previous);
     if (!bound || ::listen(fd, PendingConnections) != 0) {
         const int error = bound ? errno : bindError;
-        if (bound) ::unlink(path_.constData());
+        if (bound) ::unlinkat(folder_, name_.constData(), 0);
         ::close(fd);
         errno = error;
         return Bound::Failed;
@@ -265,7 +347,7 @@ void SingleInstance::StopListening() {
     if (server_ < 0) return;
     accepting_.reset();
     ::close(server_);
-    ::unlink(path_.constData());
+    ::unlinkat(folder_, name_.constData(), 0);
     server_ = -1;
 }
 

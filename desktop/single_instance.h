@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/un.h>
 
 #include <chrono>
 #include <map>
@@ -15,10 +16,12 @@ class QWidget;
 
 namespace flumox {
 
-// The folder where this user's games meet: $XDG_RUNTIME_DIR when it is this
-// user's own folder with mode 0700, else a folder of ours in the temporary
-// folder, made with mode 0700 and used only when it is a real folder of this
-// user's that nobody else may enter. Empty when there is none.
+// The folder where this user's games meet, one that nobody else can change
+// all the way down (OnlyThePlayerCanChange): $XDG_RUNTIME_DIR when it is this
+// user's own folder with mode 0700 (and not the temporary one the game
+// provided), else "flumox" in $XDG_STATE_HOME (~/.local/state), else, as a
+// last resort, "flumox-<uid>" in the temporary folder; both made with mode
+// 0700. Empty when there is none.
 QString RendezvousFolder();
 
 // The path of the local socket of the game running in `folder` for this user:
@@ -64,12 +67,16 @@ private:
     enum class Asked { Raised, Gone, Busy, Foreign, Silent };
     Asked AskToRaise(std::chrono::steady_clock::time_point deadline);
     bool TakeLock();
+    bool AddressOf(struct sockaddr_un& address) const;
+    Claim NotRespondingUnlessForeign();
     enum class Bound { Listening, Failed };
     Bound Listen();
     void Accept();
     void ReadRequest(int client);
 
     QByteArray path_;
+    QByteArray name_;  // the socket's name in its folder
+    int folder_ = -1;  // the rendezvous folder, open for the game's life
     int lock_ = -1;
     int server_ = -1;
     pid_t runningPid_ = 0;

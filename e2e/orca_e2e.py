@@ -3,12 +3,18 @@ checked by what Orca actually said (speech-dispatcher writes every utterance
 to a file). A 2 x 2 game from a save file, Tab through the panel to the board,
 the cursor, a pick-up, a refused drop and its reason, what the carried tile's
 pipes would meet, the neighbours, an undo and a redo, "Perfect!!", the status
-key and the help window. Exit code 77 (skipped) when a program is missing."""
+key and the help window read line by line. Orca's own commands too: the
+window's title, Where Am I (which must not also act in the game, in an open
+list neither), the table command on the board (which claims no table). The
+board's entry is timed and must not be lost to a key pressed 0.1 s later.
+Exit code 77 (skipped) when a program is missing."""
 
 import os
 import re
+import shutil
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -45,6 +51,12 @@ def three_by_three_lines():
     return [" 0 ", " 1 ", " 1 ", " 1500 ", " 1500 ", " 9 ", " 20 "] + board + answer
 
 
+def load_average():
+    """How busy the machine was over the last minute, for timings printed."""
+    with open("/proc/loadavg") as load:
+        return load.read().split()[0]
+
+
 class Player:
     """Presses keys and waits for Orca to say something, failing with what it did say."""
 
@@ -75,6 +87,47 @@ class Player:
         self.session.xdotool("key", "--clearmodifiers", key)
         self.expect(key, *expected, seconds=seconds)
 
+    def press_then(self, key, delay, follow, *expected, seconds=10):
+        """Presses a key and another one a moment later, before the first is
+        spoken; prints how long the first one's words took to come."""
+        self.mark = len(self.session.said())
+        pressed = time.monotonic()
+        self.session.xdotool("key", "--clearmodifiers", key)
+        time.sleep(delay)
+        self.session.xdotool("key", "--clearmodifiers", follow)
+        first = expected[0]
+        try:
+            wait_for(f"Orca to speak after {key}", lambda: re.search(first, self.heard_since_mark()), seconds=seconds,
+                     interval=0.01)
+            print(f"# {key} spoken after {time.monotonic() - pressed:.2f} s (load {load_average()})")
+        except Timeout:
+            pass
+        self.expect(f"{key}, {follow} {delay} s later", *expected, seconds=seconds)
+
+    def press_until(self, key, pattern, tries=12):
+        """Presses a key until Orca says what is sought (a line of a text)."""
+        for _ in range(tries):
+            self.mark = len(self.session.said())
+            self.session.xdotool("key", "--clearmodifiers", key)
+            try:
+                wait_for("speech", lambda: self.heard_since_mark(), seconds=5, interval=0.05)
+                time.sleep(0.3)
+            except Timeout:
+                continue
+            if re.search(pattern, self.heard_since_mark()):
+                print(f"ok - {key} reached: {self.heard_since_mark()}")
+                return
+        self.failures.append(f"not ok - {key} never reached {pattern!r}")
+
+    def silent(self, what, pattern, seconds=1.5):
+        """Nothing matching is said for a while after the last key."""
+        time.sleep(seconds)
+        heard = self.heard_since_mark()
+        if re.search(pattern, heard):
+            self.failures.append(f"not ok - {what}: Orca said {heard!r}")
+        else:
+            print(f"ok - {what}")
+
     def expect(self, what, *expected, seconds=10):
         def all_said():
             text = self.heard_since_mark()
@@ -91,7 +144,9 @@ class Player:
 def start(session, binary, work, lines):
     with open(os.path.join(work, "Flumox.dat"), "wb") as save:
         save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
-    return session.spawn([binary], cwd=work, stdout=open(os.path.join(work, "flumox.out"), "w"),
+    # The game's warnings timed, to be set beside the times in Orca's debug log.
+    env = dict(session.env, QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
+    return session.spawn([binary], cwd=work, env=env, stdout=open(os.path.join(work, "flumox.out"), "w"),
                          stderr=open(os.path.join(work, "flumox.err"), "w"))
 
 
@@ -107,13 +162,29 @@ def play_two_by_two(session, binary, work):
     game = start(session, binary, work, two_by_two_lines())
     # The style list has the focus at start: its name and value.
     player.expect("start", r"Type combo box", r"\bA\b", seconds=30)
-    # Orca's Where Am I (keypad Enter) tells the list's value too.
+    # Orca's title command names the window.
+    player.press("Insert+KP_Enter", r"FLUMOX")
+    # Orca's Where Am I (keypad Enter) tells the list's value too, and deals nothing.
     player.press("KP_Enter", r"Type combo box\. A\. Alt\+T")
+    player.silent("keypad Enter on a list deals nothing", r"New game")
     player.press("Tab", r"Width combo box", r"\b2\b")
+    # The open list: said as it opens; Where Am I in it picks nothing.
+    player.press("alt+Down", r"Width list open: 2")
+    player.press("Down", r"\b3\b")
+    player.press("KP_Enter", r"\b3\b")
+    player.silent("keypad Enter in an open list picks nothing", r"New game")
+    player.press("End", r"\b8\b")
+    player.press("Down", r"End of the list")
+    player.press("Escape", r"Width combo box", r"\b2\b")
     player.press("Tab", r"Height combo box", r"\b2\b")
     player.press("Tab", r"Start push button")
     player.press("Tab", r"End push button")
-    player.press("Tab", r"row 1, column 1: tile with pipes right and down, outside the play area")
+    player.press_then("Tab", 0.1, "r", r"Board canvas.*row 1, column 1: tile with pipes right and down, "
+                      r"outside the play area", r"4 tiles left.*Cursor on row 1, column 1")
+    # No table is claimed: Orca's table command says so, and Where Am I names no table cell.
+    player.press("Insert+F11", r"Not in a table")
+    player.press("KP_Enter", r"row 1, column 1: tile with pipes right and down")
+    player.silent("Where Am I on the board claims no table cell and deals nothing", r"table cell|New game")
     player.press("Right", r"row 1, column 2: tile with pipes down and left")
     player.press("Left", r"row 1, column 1")
     player.press("Left", r"Edge of the board")
@@ -123,21 +194,28 @@ def play_two_by_two(session, binary, work):
     player.press("s", r"row 8, column 8: empty slot, in the play area", r"The carried tile here: right open, down open")
     player.press("n", r"Around row 8, column 8: above, empty; right, empty slot; below, empty slot; left, empty")
     player.press("space", r"Put down tile with pipes right and down on row 8, column 8")
-    player.press("t", r"row 1, column 2: tile with pipes down and left")
+    player.press("t", r"Wrapped to the top of the board", r"row 1, column 2: tile with pipes down and left")
     player.press("space", r"Picked up tile with pipes down and left")
     player.press("s", r"row 8, column 9: empty slot", r"down open, left meets a pipe")
     player.press("space", r"Put down tile with pipes down and left on row 8, column 9", r"2 tiles left")
     player.press("ctrl+z", r"Undone: tile with pipes down and left moved from row 8, column 9 to row 1, column 2")
     player.press("ctrl+y", r"Redone: tile with pipes down and left moved from row 1, column 2 to row 8, column 9")
     for tile, slot in (("right and up", "row 9, column 8"), ("left and up", "row 9, column 9")):
-        player.press("t", rf"tile with pipes {tile}")
-        player.press("space", rf"Picked up tile with pipes {tile}")
-        player.press("s", slot)
         last = slot == "row 9, column 9"
+        player.press("t", rf"tile with pipes {tile}")
+        player.press("space", rf"Picked up tile with pipes {tile}",
+                     r"The last tile to place is in hand" if last else r"1 tile left")
+        player.press("s", slot)
         player.press("space", rf"Put down tile with pipes {tile} on {slot}",
                      r"Perfect!!" if last else r"1 tile left")
     player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
-    player.press("F1", r"How to play")
+    # The help, read through at once and then line by line: each key with
+    # its meaning on its line, no invisible separators read out.
+    player.press("F1", r"How to play", r"Tab: moves through the lists", r"Every step is spoken", seconds=30)
+    player.press_until("Down", r"^Space: picks up the tile", tries=40)
+    player.press_until("Down", r"^R: repeats the status", tries=10)
+    if re.search(r"no break space|\ufdd0", " ".join(session.said())):
+        player.failures.append("not ok - the help reads separators aloud")
     player.press("Escape", r"row 9, column 9")
     player.press("Return", r"New game: play area 2 by 2")
     player.press("Escape", r".*")
@@ -153,7 +231,9 @@ def play_three_by_three(session, binary, work):
     player.expect("start", r"Type combo box", seconds=30)
     player.press("Down", r"Type B: raised gold bars on bevelled gold blocks")
     player.press("Up", r"Type A: chrome pipes on riveted plates")
-    player.press("shift+Tab", r"row 1, column 1: tile with pipes left and up")
+    # The board's entry is said at once, also when a key follows at once.
+    player.press_then("shift+Tab", 0.1, "r", r"row 1, column 1: tile with pipes left and up",
+                      r"9 tiles left.*Cursor on row 1, column 1")
     slots = [(row, col) for row in sorted(THREE_BY_THREE) for col in range(3)]
     for number, (row, col) in enumerate(slots):
         letter = THREE_BY_THREE[row][col]
@@ -169,14 +249,14 @@ def play_three_by_three(session, binary, work):
     player.press("shift+Tab", r"End push button")
     player.press("shift+Tab", r"Start push button")
     player.press("shift+Tab", r"Height combo box", r"\b3\b")
-    player.press("Down", r"New game: play area 3 by 4")
+    player.press("Down", r"Height: 4\. New game: play area 3 by 4")
     player.press("Escape", r".*")
     wait_for_exit(player, game)
     return player.failures
 
 
 def main():
-    missing = [tool for tool in NEEDED if not __import__("shutil").which(tool)] + missing_programs()
+    missing = [tool for tool in NEEDED if not shutil.which(tool)] + missing_programs()
     if missing:
         print("skipped: not installed:", ", ".join(missing))
         return SKIPPED
@@ -187,6 +267,7 @@ def main():
             failures = play_two_by_two(session, binary, work) + play_three_by_three(session, binary, work)
             if logs:
                 session.keep_logs(logs)
+                shutil.copy(os.path.join(work, "flumox.err"), logs)
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

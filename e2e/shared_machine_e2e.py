@@ -4,7 +4,13 @@ must not end a save (SIGPIPE with standard error on a closed pipe, SIGXFSZ
 under a file-size limit, a second ending signal 2 ms after the first), a
 stopped first game that later starts neither replace nor wait for forever, and
 a listener of another user at the rendezvous name (root only: it needs a
-second user) that cannot keep the game from opening.
+second user) that cannot keep the game from opening. Then a table of cases,
+each with what it must give: limits on open files (each start in a child with
+limits of its own), a save a passing fault keeps from being read, another
+user's link planted in a folder without the sticky bit (for root and for an
+ordinary player), a temporary folder of another user's and a planted lock
+where the games meet, a long runtime folder name, a leftover whose random
+part is 8000000000000000 or more, a display that stops answering.
 
 Usage: shared_machine_e2e.py BUILD/flumox"""
 
@@ -24,6 +30,8 @@ from xsession import XSession, wait_for
 
 NOT_RESPONDING = "FLUMOX Is Already Running"
 DAMAGED = b"not a save\n"
+DIALOG = "Game Not Saved"
+UNGUARDED = "will not be noticed"
 
 
 def start(session, binary, **options):
@@ -175,9 +183,225 @@ def foreign_listener(session, binary, work):
     env = dict(session.env, TMPDIR=shared_temp, XDG_RUNTIME_DIR=theirs)
     game = start(session, binary, env=env, stderr=subprocess.PIPE, text=True)
     check(True, "the game opens its window all the same")
+    check(any(name.endswith(".lock") for name in os.listdir(os.path.join(session.env["HOME"], ".local/state/flumox"))),
+          "and meets its own games in the player's state folder instead")
     game.press_keys("Escape")
     check(game.wait_for_exit() == 0, "and closes as usual")
-    check("will not be noticed" in game.process.stderr.read(), "saying on standard error that it runs unguarded")
+    check(UNGUARDED not in game.process.stderr.read(), "guarded, without a word on standard error")
+
+
+def as_user(name):
+    entry = pwd.getpwnam(name)
+    return ["setpriv", f"--reuid={entry.pw_uid}", f"--regid={entry.pw_gid}", "--clear-groups"]
+
+
+def spawn_game(session, command, env=None, cwd=None, limits=None):
+    game = Game.__new__(Game)
+    game.session = session
+    game.layout = Layout()
+    game.process = session.spawn(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                 env=env or session.env, cwd=cwd,
+                                 preexec_fn=(lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits))
+                                 if limits else None)
+    game.window = wait_for("the FLUMOX window", lambda: session.window_id("FLUMOX"))
+    game.settled_cell_size()
+    return game
+
+
+def open_file_limits(session, binary):
+    """Each start in a child with limits of its own: a soft limit is raised to
+    the hard one; a hard limit too low for the toolkit is said in one line
+    before it starts (exit code 1, no window, the save untouched)."""
+    rows = [((12, 4096), "opens"), ((8, 8), "refused"), ((11, 11), "refused"), ((12, 12), "refused"),
+            ((31, 31), "refused"), ((32, 32), "opens")]
+    for limits, expected in rows:
+        write_save(save_file_lines())
+        before = bytes_of("Flumox.dat")
+        if expected == "opens":
+            game = spawn_game(session, [binary], limits=limits)
+            game.process.send_signal(signal.SIGTERM)
+            check(game.wait_for_exit() == 0, f"open files {limits}: the game opens and a SIGTERM ends it (exit 0)")
+            check(read_save()[7:] == save_file_lines()[7:], f"open files {limits}: and saves the game it restored")
+            continue
+        done = subprocess.run([binary], env=session.env, capture_output=True, text=True, timeout=20,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits))
+        lines = done.stderr.splitlines()
+        check(done.returncode == 1 and len(lines) == 1 and "open files" in lines[0],
+              f"open files {limits}: one line and exit code 1 (got {done.returncode}: {done.stderr!r})")
+        check(bytes_of("Flumox.dat") == before and not windows(session), f"open files {limits}: no window, the save untouched")
+
+
+def passing_fault(session, binary):
+    """A save whose read fails with an I/O error (a link to the process's own
+    memory, a regular file that reads as EIO): the default game, the file left
+    as it is during play, from outside and after Close Without Saving; only
+    Try Again keeps it aside and saves."""
+    os.remove("Flumox.dat")
+    os.symlink("/proc/self/mem", "Flumox.dat")
+    game = spawn_game(session, [binary])
+    game.press_keys("Return")  # a new game: a change the save during play would write
+    time.sleep(2)
+    check(os.readlink("Flumox.dat") == "/proc/self/mem", "an unreadable save: the save during play leaves it")
+    game.process.send_signal(signal.SIGTERM)
+    code = game.wait_for_exit()
+    said = game.process.stderr.read()
+    check("could not be read (cannot read it: Input/output error); it is left as it is" in said,
+          "standard error says it could not be read and is left as it is")
+    check(code == 0 and os.readlink("Flumox.dat") == "/proc/self/mem" and not glob.glob("Flumox.dat.*"),
+          f"SIGTERM: exit code 0 (got {code}), the file left as it is, nothing aside")
+    for key, what in (("Escape", "Close Without Saving"), ("Return", "Try Again")):
+        game = spawn_game(session, [binary])
+        game.press_keys("Escape")
+        dialog = wait_for("the failed-save question", lambda: session.window_id(DIALOG))
+        session.xdotool("windowactivate", "--sync", dialog)
+        session.xdotool("key", key)
+        check(game.wait_for_exit() == 0, f"the close asks; {what} closes the window")
+        said = game.process.stderr.read()
+        check("so it is left as it is; Try Again keeps it as Flumox.dat.unreadable" in said,
+              "the question's reason says why and what Try Again does")
+    check(os.readlink("Flumox.dat.unreadable") == "/proc/self/mem" and len(read_save()) == 39,
+          "Try Again kept it aside and saved the game")
+    os.remove("Flumox.dat.unreadable")
+
+
+def foreign_link_without_sticky_bit(session, binary, work):
+    """Another user plants Flumox.dat -> the player's file in a folder everyone
+    may write, without the sticky bit, after the start: the close leaves the
+    file alone, for root and for an ordinary player."""
+    if os.geteuid() != 0:
+        print("skipped - another user's link: needs root for a second user")
+        return
+    for player, planter in (("root", "nobody"), ("nobody", "daemon")):
+        folder = os.path.join(work, f"open-{player}")
+        os.mkdir(folder)
+        os.chmod(folder, 0o777)
+        entry = pwd.getpwnam(player)
+        secret = os.path.join(work, f"secret-{player}.txt")
+        with open(secret, "w") as f:
+            f.write("the player's own words\n")
+        os.chown(secret, entry.pw_uid, entry.pw_gid)
+        os.chmod(secret, 0o600)
+        home = tempfile.mkdtemp(prefix="flumox-home-", dir=work)
+        os.chown(home, entry.pw_uid, entry.pw_gid)
+        env = dict(session.env, HOME=home)
+        prefix = [] if player == "root" else as_user(player)
+        game = spawn_game(session, prefix + [binary], env=env, cwd=folder)
+        subprocess.run(as_user(planter) + ["ln", "-s", secret, os.path.join(folder, "Flumox.dat")], check=True)
+        game.process.send_signal(signal.SIGTERM)
+        code = game.wait_for_exit()
+        said = game.process.stderr.read()
+        with open(secret) as f:
+            kept = f.read()
+        check(kept == "the player's own words\n" and os.readlink(os.path.join(folder, "Flumox.dat")) == secret,
+              f"{planter}'s link planted for {player} in a 0777 folder: the player's file untouched (exit {code})")
+        check("a link owned by another user in a folder that other users can write" in said,
+              f"and standard error says why ({player})")
+
+
+LOCK_HOLDER = r"""
+import fcntl, os, sys
+os.makedirs(sys.argv[1], exist_ok=True)
+lock = open(os.path.join(sys.argv[1], sys.argv[2]), "w")
+fcntl.flock(lock, fcntl.LOCK_EX)
+lock.write("31337\n"); lock.flush()
+print("ready", flush=True)
+sys.stdin.read()
+"""
+
+
+def guard_in_a_foreign_temporary_folder(session, binary, work):
+    """Without a runtime folder, when another user owns the temporary folder:
+    the games meet in the player's home, so moving the temporary folder's
+    contents away changes nothing; and a planted folder with a held lock never
+    makes a start say that a game does not respond."""
+    if os.geteuid() != 0:
+        print("skipped - another user's temporary folder: needs root for a second user")
+        return
+    theirs = os.path.join(work, "their-tmp")
+    os.mkdir(theirs)
+    os.chmod(theirs, 0o777)
+    os.chown(theirs, pwd.getpwnam("nobody").pw_uid, -1)
+    env = dict(session.env, TMPDIR=theirs)
+    env.pop("XDG_RUNTIME_DIR", None)
+    env.pop("XDG_STATE_HOME", None)
+    first = spawn_game(session, [binary], env=env)
+    away = os.path.join(work, "moved-away")
+    subprocess.run(as_user("nobody") + ["sh", "-c", f"mkdir -p {away} && mv {theirs}/* {away}/ 2>/dev/null; true"])
+    second = session.spawn([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    check(second.wait(timeout=15) == 0 and windows(session) == [first.window],
+          "their temporary folder emptied: a second start hands over (exit 0), one window")
+    first.process.send_signal(signal.SIGTERM)
+    first.wait_for_exit()
+    check(UNGUARDED not in first.process.stderr.read(), "the first game was guarded, in the player's home")
+
+    # No home to meet in either: the planted lock is theirs, so the game opens.
+    here = os.stat(".")
+    name = f"flumox-{here.st_dev:x}-{here.st_ino:x}.lock"
+    holder = session.spawn(as_user("nobody") + [sys.executable, "-c", LOCK_HOLDER,
+                                                os.path.join(theirs, f"flumox-{os.getuid()}"), name],
+                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    check(holder.stdout.readline().strip() == "ready", "another user holds a lock where the game would meet")
+    env["HOME"] = os.path.join(theirs, "home")
+    for attempt in range(3):
+        game = spawn_game(session, [binary], env=env)
+        game.process.send_signal(signal.SIGTERM)
+        check(game.wait_for_exit() == 0, f"start {attempt + 1} beside their lock opens its window and ends as usual")
+        check(UNGUARDED in game.process.stderr.read(), "saying that it runs unguarded")
+    holder.stdin.close()
+
+
+def long_runtime_folder(session, binary, work):
+    """A runtime folder whose name is too long for a socket address: the
+    guard works all the same."""
+    runtime = os.path.join(work, "run")
+    while len(runtime) < 160:
+        runtime = os.path.join(runtime, "a-rather-long-folder-name")
+    os.makedirs(runtime)
+    os.chmod(runtime, 0o700)
+    env = dict(session.env, XDG_RUNTIME_DIR=runtime)
+    first = spawn_game(session, [binary], env=env)
+    second = session.spawn([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    code = second.wait(timeout=15)
+    check(code == 0 and windows(session) == [first.window],
+          f"a {len(runtime)}-byte runtime folder: the second start hands over (exit {code}), one window")
+    first.process.send_signal(signal.SIGTERM)
+    first.wait_for_exit()
+    check(UNGUARDED not in first.process.stderr.read(), "and the first game never said it was unguarded")
+
+
+def high_leftover(session, binary):
+    """A leftover of a killed save whose random part has its top bit set is
+    removed at the next save, as any other."""
+    write_save(save_file_lines())
+    dead = subprocess.Popen(["true"])
+    dead.wait()
+    leftover = f"Flumox.dat.{dead.pid}-8000000000000000.tmp"
+    with open(leftover, "w") as f:
+        f.write("left\n")
+    game = spawn_game(session, [binary])
+    game.process.send_signal(signal.SIGTERM)
+    game.wait_for_exit()
+    check(not os.path.exists(leftover), "a leftover ...-8000000000000000.tmp is removed at the next save")
+
+
+def stopped_display(session, binary):
+    """The X server stops (SIGSTOP) while the game runs: a SIGTERM still ends
+    the game, saved, with exit code 0, though its way out waits on the display."""
+    write_save(save_file_lines())
+    game = spawn_game(session, [binary])
+    os.remove("Flumox.dat")
+    server = session.processes[0]
+    server.send_signal(signal.SIGSTOP)
+    try:
+        game.process.send_signal(signal.SIGTERM)
+        try:
+            code = game.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            code = "none: still running"
+    finally:
+        server.send_signal(signal.SIGCONT)
+    check(code == 0, f"a stopped display: SIGTERM ends the game (exit code {code})")
+    check(len(read_save()) == 39, "and it is saved")
 
 
 def main():
@@ -195,6 +419,13 @@ def main():
             second_signal(session, binary)
             stopped_first_game(session, binary)
             foreign_listener(session, binary, work)
+            open_file_limits(session, binary)
+            passing_fault(session, binary)
+            foreign_link_without_sticky_bit(session, binary, work)
+            guard_in_a_foreign_temporary_folder(session, binary, work)
+            long_runtime_folder(session, binary, work)
+            high_leftover(session, binary)
+            stopped_display(session, binary)
         os.chdir(work)
     return 0
 

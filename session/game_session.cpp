@@ -121,6 +121,8 @@ SaveValues GameSession::ValuesForExit() const {
 
 bool GameSession::SaveDuringPlay(const std::filesystem::path& file) {
     return autosave_.Due(ValuesForExit(), [&](const SaveValues& values) {
+        // A save that could not be read waits for the player's word at the close.
+        if (found_ == RestoreOutcome::Unavailable) return false;
         std::string failure;
         return save_(values, file, found_, &failure);
     });
@@ -144,6 +146,7 @@ bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, 
         const SaveFailureChoice choice = question.Ask(startFolder_ / file, failure);
         if (endedFromOutside_) continue;
         if (choice == SaveFailureChoice::CloseWithoutSaving) return false;
+        ReplaceOnThePlayersWord(found_);
     }
     return true;
 }

@@ -120,7 +120,8 @@ public:
     // game as it stands as saved; after each change, Changed says whether
     // to start the timer; when it fires, SaveDuringPlay writes what changed
     // through the close's own save (so an unreadable file is kept aside
-    // first and a read-only one is left alone), silently on failure.
+    // first and a read-only one is left alone), silently on failure. A save
+    // that a passing fault kept from being read is not written at all.
     // Shut-down ends it: from then on the close decides.
     void BeginSavingDuringPlay() { autosave_.Begin(ValuesForExit()); }
     bool ChangedDuringPlay() { return autosave_.Changed(); }
@@ -132,7 +133,9 @@ public:
     bool BeginShutDown(BoardView& view);
     // Saves until it is done: when the player closed the game and the save
     // fails, asks whether to try again; from outside, one try, and a failure
-    // goes to standard error only. Returns whether the game was saved.
+    // goes to standard error only. Returns whether the game was saved. Try
+    // Again is also the player's word to replace a save that could not be
+    // read (it is kept aside first).
     bool SaveUntilDone(CloseRoute route, FailedSaveQuestion& question,
                        const std::filesystem::path& file = SaveFileName);
     // Something outside ends the game: a question on show gets no further

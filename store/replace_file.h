@@ -7,8 +7,8 @@
 namespace flumox {
 
 // Replaces a file's contents and nothing else about it:
-// - a symlink is followed where the kernel's rule for links in shared folders
-//   would follow it (MayFollowLink): its target gets the contents and the
+// - a symlink is followed only where MayFollowLink allows (the player's,
+//   root's, or in a folder nobody else can write): its target gets the contents and the
 //   link stays; a link that may not be followed is left alone: a failure;
 // - every step works relative to the target's folder, opened once;
 // - the target's permission bits (and, for root, its owner) are kept;

@@ -14,9 +14,14 @@ inline constexpr const char* SaveFileName = "Flumox.dat";
 enum class RestoreOutcome {
     Missing,     // no save yet: the default game
     NotRegular,  // a directory, FIFO, device or socket: the default game; never replaced
-    CannotOpen,  // a file that could not be opened (e.g. no read permission): the default game
+    CannotOpen,  // a file this user may not open (a permission refusal): the default game
     Damaged,     // a regular file whose text failed a rule: the default game
-    Restored,    // the saved game is back
+    // A fault outside the file (too many open files, no memory, an I/O error)
+    // kept it from being read, also after a few tries: the default game. The
+    // file may hold a good game, so no save replaces it or moves it aside
+    // until the player agrees (ReplaceOnThePlayersWord).
+    Unavailable,
+    Restored,  // the saved game is back
 };
 
 // Whether the file is there but its game was lost to the default one: such a
@@ -25,11 +30,20 @@ constexpr bool IsUnreadableSave(RestoreOutcome outcome) {
     return outcome == RestoreOutcome::CannotOpen || outcome == RestoreOutcome::Damaged;
 }
 
+// The player, told that the save could not be read, chose to save all the
+// same: from now on the file counts as one that could not be read, kept aside
+// before it is replaced.
+constexpr void ReplaceOnThePlayersWord(RestoreOutcome& found) {
+    if (found == RestoreOutcome::Unavailable) found = RestoreOutcome::CannotOpen;
+}
+
 // Reads the saved choices, window position and game, as far as the file can
 // be read; a file that is missing or cannot be opened reads as nothing. Only a
 // regular file is read (symlinks followed only where MayFollowLink allows), in
-// bounded memory. `found`, when
-// given, says what was there.
+// bounded memory. A fault outside the file is tried again a few times within
+// a fraction of a second; when it stays, the file reads as nothing and
+// standard error says that it is left as it is. `found`, when given, says
+// what was there.
 SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found = nullptr);
 
 // Writes the game and replaces only the file's contents (ReplaceFileContents:
@@ -44,7 +58,9 @@ bool SaveGame(const SaveValues& values, const std::filesystem::path& file, std::
 // and could not be read, first moves it aside as "<file>.unreadable" (saying so
 // on standard error) and marks `found` as handled, so that this happens once.
 // A file that the save could not replace anyway is neither moved nor touched;
-// when the move fails, nothing is saved.
+// when the move fails, nothing is saved. When `found` is Unavailable, the
+// file is left as it is and the save fails, saying so, unless the file has
+// gone since.
 bool SaveGame(const SaveValues& values, const std::filesystem::path& file, RestoreOutcome& found,
               std::string* failure = nullptr);
 

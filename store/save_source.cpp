@@ -21,6 +21,8 @@ public:
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
+    int Error() const { return error_; }
+
 protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
@@ -28,7 +30,9 @@ protected:
         do {
             got = ::read(fd_, bytes_.data(), bytes_.size());
         } while (got < 0 && errno == EINTR);
-        // A read error ends the file there; the reader then falls back.
+        // A read error ends the file there and is kept: the file may be
+        // whole, and must not pass for a damaged one.
+        if (got < 0) error_ = errno;
         if (got <= 0) return traits_type::eof();
         setg(bytes_.data(), bytes_.data(), bytes_.data() + got);
         return traits_type::to_int_type(*gptr());
@@ -36,6 +40,7 @@ protected:
 
 private:
     int fd_;
+    int error_ = 0;
     std::array<char, 4096> bytes_{};
 };
 
@@ -47,11 +52,24 @@ const char* KindOf(mode_t mode) {
     return "no regular file";
 }
 
+namespace {
+
+// Only a permission refusal says something about the file itself; any other
+// error is the system's, for now.
+SaveSourceState StateForError(int error) {
+    if (error == ENOENT) return SaveSourceState::Missing;
+    if (error == EACCES || error == EPERM) return SaveSourceState::CannotOpen;
+    return SaveSourceState::Unavailable;
+}
+
+}  // namespace
+
 SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_unique<std::istream>(nullptr)) {
     SaveTarget target;
     std::string failure;
     if (!ResolveSaveTarget(file, target, failure)) {
-        state_ = SaveSourceState::CannotOpen;
+        state_ = StateForError(errno);
+        if (state_ == SaveSourceState::Missing) state_ = SaveSourceState::Unavailable;
         failure_ = failure;
         return;
     }
@@ -65,13 +83,18 @@ SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_un
     // Not through a link swapped in since the look, and never blocking.
     const int fd = ::openat(target.folder.Fd(), target.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        const bool missing = errno == ENOENT;
-        state_ = missing ? SaveSourceState::Missing : SaveSourceState::CannotOpen;
-        if (!missing) failure_ = std::string("cannot open it: ") + std::strerror(errno);
+        state_ = StateForError(errno);
+        if (state_ != SaveSourceState::Missing) failure_ = std::string("cannot open it: ") + std::strerror(errno);
         return;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        state_ = SaveSourceState::Unavailable;
+        failure_ = std::string("cannot look at it: ") + std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
         state_ = SaveSourceState::NotRegular;
         failure_ = std::string("it is ") + KindOf(status.st_mode);
         ::close(fd);
@@ -85,6 +108,15 @@ SaveSource::SaveSource(const std::filesystem::path& file) : stream_(std::make_un
 }
 
 SaveSource::~SaveSource() = default;
+
+SaveSourceState SaveSource::State() const {
+    return buffer_ && buffer_->Error() ? SaveSourceState::Unavailable : state_;
+}
+
+std::string SaveSource::Failure() const {
+    if (buffer_ && buffer_->Error()) return std::string("cannot read it: ") + std::strerror(buffer_->Error());
+    return failure_;
+}
 
 std::istream& SaveSource::Stream() { return *stream_; }
 

@@ -15,11 +15,14 @@ const char* KindOf(mode_t mode);
 
 // What opening the save file for reading found.
 enum class SaveSourceState {
-    Missing,     // no file of that name, or a symlink to nothing
-    NotRegular,  // a directory, FIFO, device, socket or a link that may not be
-                 // followed (MayFollowLink): never read, never replaced
-    CannotOpen,  // there, but it cannot be opened (e.g. no read permission)
-    Opened,      // a regular file, open for reading
+    Missing,      // no file of that name, or a symlink to nothing
+    NotRegular,   // a directory, FIFO, device, socket or a link that may not be
+                  // followed (MayFollowLink): never read, never replaced
+    CannotOpen,   // there, but this user may not open it (a permission refusal)
+    Unavailable,  // a fault outside the file kept it from being read: too many
+                  // open files, no memory, an I/O error, ... Perhaps readable
+                  // a moment later; its contents are unknown.
+    Opened,       // a regular file, open for reading
 };
 
 // The save file opened for reading, following symlinks as ResolveSaveTarget
@@ -33,9 +36,10 @@ public:
     SaveSource(const SaveSource&) = delete;
     SaveSource& operator=(const SaveSource&) = delete;
 
-    SaveSourceState State() const { return state_; }
+    // Once the stream has been read: Unavailable when reading it failed.
+    SaveSourceState State() const;
     // Why it is not Opened, for messages; empty when Opened or Missing.
-    const std::string& Failure() const { return failure_; }
+    std::string Failure() const;
     // The file's bytes; only when Opened.
     std::istream& Stream();
 

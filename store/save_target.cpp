@@ -51,7 +51,8 @@ mode_t WriteBitFor(const struct stat& status) {
     return S_IWOTH;
 }
 
-bool ParseNumber(std::string_view text, long long& value, int base) {
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value, int base) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return error == std::errc{} && end == text.data() + text.size() && text.front() != '-' && text.front() != '+';
@@ -66,7 +67,9 @@ pid_t FreshFileOwner(std::string_view entry, std::string_view name) {
         return -1;
     entry = entry.substr(name.size() + 1, entry.size() - name.size() - 1 - FreshSuffix.size());
     const auto dash = entry.find('-');
-    long long pid = 0, random = 0;
+    // The random part is all 64 bits: unsigned, so the upper half counts too.
+    long long pid = 0;
+    std::uint64_t random = 0;
     if (dash == std::string_view::npos || entry.size() - dash - 1 > RandomDigits ||
         !ParseNumber(entry.substr(0, dash), pid, 10) || !ParseNumber(entry.substr(dash + 1), random, 16) || pid <= 0 ||
         static_cast<pid_t>(pid) != pid)
@@ -161,9 +164,13 @@ OpenFolder OpenFolderAt(int at, const fs::path& folder, std::string* refused) {
     return Walk(at, folder, refused, links);
 }
 
+bool OnlyThePlayerOrRootMayWrite(const struct stat& folder) {
+    const uid_t player = ::geteuid();
+    return (folder.st_uid == player || folder.st_uid == 0) && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool MayFollowLink(const struct stat& folder, const struct stat& link) {
-    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+    return link.st_uid == ::geteuid() || link.st_uid == 0 || OnlyThePlayerOrRootMayWrite(folder);
 }
 
 bool ResolveSaveTarget(const fs::path& file, SaveTarget& target, std::string& failure) {
@@ -199,6 +206,7 @@ bool ResolveSaveTarget(const fs::path& file, SaveTarget& target, std::string& fa
         std::vector<char> text(static_cast<std::size_t>(target.status.st_size > 0 ? target.status.st_size : 255) + 1);
         const ssize_t length = ::readlinkat(target.folder.Fd(), target.name.c_str(), text.data(), text.size());
         if (length < 0 || static_cast<std::size_t>(length) >= text.size()) {
+            if (length >= 0) errno = EAGAIN;  // a moment later it reads whole
             failure = length < 0 ? Describe("cannot read the symlink") : "the symlink changed while it was read";
             return false;
         }
@@ -207,12 +215,13 @@ bool ResolveSaveTarget(const fs::path& file, SaveTarget& target, std::string& fa
         const OpenFolder from = std::move(target.folder);
         Enter(target, from.Fd(), next);
     }
+    errno = ELOOP;
     failure = "too many levels of symlinks";
     return false;
 }
 
 std::string RefusedLinkReason(const SaveTarget& target) {
-    return target.name + " is a link owned by another user in a shared folder";
+    return target.name + " is a link owned by another user in a folder that other users can write";
 }
 
 bool MayReplace(const SaveTarget& target, std::string& failure) {

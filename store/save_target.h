@@ -38,8 +38,8 @@ private:
 OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr);
 
 // The file that a save really reads and writes: the save file's name with
-// symlinks followed as the kernel follows them in a shared folder, so that a
-// link stays a link and its target gets the new game.
+// symlinks followed where MayFollowLink allows, so that a link stays a link
+// and its target gets the new game.
 struct SaveTarget {
     OpenFolder folder;           // holds the target; not open when that folder is missing
     int folderError = 0;         // then why
@@ -53,14 +53,21 @@ struct SaveTarget {
     struct stat status {};  // of the existing file (of the refused link itself)
 };
 
-// Whether a link in a folder may be followed: the rule the kernel applies
-// with fs.protected_symlinks=1, applied here whatever the system's setting.
-// Another user's link in a sticky world-writable folder (such as /tmp) is
-// followed only when that user owns the folder.
+// Whether a folder's mode and ownership let nobody but this user and root
+// write it: owned by either, and writable neither by its group nor by others.
+bool OnlyThePlayerOrRootMayWrite(const struct stat& folder);
+
+// Whether a link in a folder may be followed: when it is this user's or
+// root's, or when nobody else could have put it there
+// (OnlyThePlayerOrRootMayWrite). Stricter than the kernel's rule for sticky
+// folders (fs.protected_symlinks), which follows any link of the folder's
+// owner and any link in a folder without the sticky bit: another user's link
+// in a folder they or others can write would send the save onto a file of
+// the player's that its owner could not write themselves.
 bool MayFollowLink(const struct stat& folder, const struct stat& link);
 
 // Follows the symlinks from `file`. A link to nothing names the file to
-// create. False, with the reason, when the chain cannot be followed.
+// create. False, with the reason (and errno), when the chain cannot be followed.
 bool ResolveSaveTarget(const std::filesystem::path& file, SaveTarget& target, std::string& failure);
 
 // Why a refused link is neither read nor replaced, in words for the player.

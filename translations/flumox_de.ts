@@ -284,6 +284,14 @@
         <translation>Nichts zu wiederholen.</translation>
     </message>
     <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>Das letzte zu legende Teil ist in der Hand.</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>Zurück zum Anfang des Spielbretts.</translation>
+    </message>
+    <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
         <translation>Tipp: Das %1 auf %2 gehört auf %3.</translation>
@@ -515,8 +523,13 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Mit einem Bildschirmleser:&lt;/b&gt; Das Spielbrett sagt jedes Feld an, auf das der Cursor kommt, ob es im Spielfeld liegt und, während Sie ein Teil tragen, welche seiner Rohrenden dort auf ein Rohr träfen. Jeder Schritt wird angesagt, sobald er geschieht.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Mit einem Bildschirmleser:&lt;/b&gt; Das Spielbrett sagt jedes Feld an, auf das der Cursor kommt, ob es im Spielfeld liegt und, während Sie ein Teil tragen, welche seiner Rohrenden dort auf ein Rohr träfen („offen“: der Platz neben diesem Ende ist noch leer). Jeder Schritt wird angesagt, sobald er geschieht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -667,6 +680,24 @@ Grund: %2</translation>
     <message>
         <source>Type %1.</source>
         <translation>Typ %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>Liste %1 offen: %2.</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>Anfang der Liste.</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>Ende der Liste.</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,14 @@
         <translation>Nada que rehacer.</translation>
     </message>
     <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>La última pieza por colocar está en la mano.</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>Se vuelve al principio del tablero.</translation>
+    </message>
+    <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
         <translation>Pista: la %1 de %2 va en %3.</translation>
@@ -515,8 +523,13 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>Cómo se juega</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Con un lector de pantalla:&lt;/b&gt; el tablero anuncia cada casilla a la que llega el cursor, si está en el área de juego y, mientras llevas una pieza, qué extremos de sus tuberías se unirían allí con una tubería. Cada paso se anuncia en el momento en que ocurre.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Con un lector de pantalla:&lt;/b&gt; el tablero anuncia cada casilla a la que llega el cursor, si está en el área de juego y, mientras llevas una pieza, qué extremos de sus tuberías se unirían allí con una tubería («abierta»: la casilla junto a ese extremo sigue vacía). Cada paso se anuncia en el momento en que ocurre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -667,6 +680,24 @@ Motivo: %2</translation>
     <message>
         <source>Type %1.</source>
         <translation>Tipo %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>Lista %1 abierta: %2.</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>Principio de la lista.</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>Final de la lista.</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,14 @@
         <translation>Rien à rétablir.</translation>
     </message>
     <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>La dernière pièce à placer est en main.</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>Reprise en haut du plateau.</translation>
+    </message>
+    <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
         <translation>Indice : la %1 en %2 va en %3.</translation>
@@ -515,8 +523,13 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Avec un lecteur d’écran :&lt;/b&gt; le plateau énonce chaque case où arrive le curseur, si elle est dans la zone de jeu et, quand vous portez une pièce, lesquels de ses bouts de tuyau y rejoindraient un tuyau. Chaque action est annoncée au moment où elle se produit.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; : %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Avec un lecteur d’écran :&lt;/b&gt; le plateau énonce chaque case où arrive le curseur, si elle est dans la zone de jeu et, quand vous portez une pièce, lesquels de ses bouts de tuyau y rejoindraient un tuyau (« ouvert » : l’emplacement voisin de ce bout est encore vide). Chaque action est annoncée au moment où elle se produit.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -667,6 +680,24 @@ Raison : %2</translation>
     <message>
         <source>Type %1.</source>
         <translation>Type %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>Liste %1 ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>Début de la liste.</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>Fin de la liste.</translation>
     </message>
 </context>
 </TS>

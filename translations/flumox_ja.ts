@@ -284,6 +284,14 @@
         <translation>やり直せる操作はありません。</translation>
     </message>
     <message>
+        <source>The last tile to place is in hand.</source>
+        <translation>置くべき最後のタイルを持っています。</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top of the board.</source>
+        <translation>盤の先頭に戻りました。</translation>
+    </message>
+    <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
         <translation>ヒント：%2の%1は%3に置きます。</translation>
@@ -514,8 +522,13 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <translation>遊び方</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there. Every step is spoken as it happens.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;スクリーンリーダーでは：&lt;/b&gt;カーソルが来たマスごとに、その位置、配置エリアの中かどうか、タイルを持っているときはそのパイプの端のどれがそこでパイプにつながるかを盤が読み上げます。操作はすべて、その場で読み上げられます。&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;: %2.&lt;/p&gt;</source>
+        <extracomment>One line of the help: a key (in bold) and what it does.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;：%2。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;With a screen reader:&lt;/b&gt; the board speaks each cell the cursor comes to, whether it is in the play area and, while you carry a tile, which of its pipe ends would meet a pipe there (&quot;open&quot;: the slot beside that end is still empty). Every step is spoken as it happens.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;スクリーンリーダーでは：&lt;/b&gt;カーソルが来たマスごとに、その位置、配置エリアの中かどうか、タイルを持っているときはそのパイプの端のどれがそこでパイプにつながるかを盤が読み上げます（「空き」は、その端の隣のマスがまだ空いていることです）。操作はすべて、その場で読み上げられます。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -666,6 +679,24 @@ Reason: %2</source>
     <message>
         <source>Type %1.</source>
         <translation>種類 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A size list&apos;s name and the entry just chosen, said before the new game it deals: &quot;Height: 4.&quot;</extracomment>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 list open: %2.</source>
+        <extracomment>An open drop-down list and its entry chosen: &quot;Width list open: 4.&quot;</extracomment>
+        <translation>%1のリストを開きました：%2。</translation>
+    </message>
+    <message>
+        <source>Top of the list.</source>
+        <translation>リストの先頭です。</translation>
+    </message>
+    <message>
+        <source>End of the list.</source>
+        <translation>リストの末尾です。</translation>
     </message>
 </context>
 </TS>

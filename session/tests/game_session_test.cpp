@@ -295,5 +295,67 @@ TEST_F(GameSessionTest, AFailedSaveNamesTheFolderAsAtStartUp) {
     EXPECT_EQ(question.reasons[0], "its folder no longer exists");
 }
 
+// A save whose read fails for a reason outside it (here an I/O error: a link
+// to this process's memory, a regular file that reads as EIO) is left as it
+// is: not during play, not from outside, not after Close Without Saving; Try
+// Again is the player's word, and keeps it aside before saving.
+struct UnreadCase {
+    const char* name;
+    CloseRoute route;
+    std::vector<SaveFailureChoice> answers;
+    bool saved;
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadSaveTest : public GameSessionTest, public testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadSaveTest, WaitsForThePlayersWord) {
+    const UnreadCase& c = GetParam();
+    const fs::path unreadable = "/proc/self/mem";
+    fs::create_symlink(unreadable, SaveFileName);
+    testing::internal::CaptureStderr();
+    session.Game().CellSize = 20;
+    session.Restore(7);
+    ASSERT_EQ(session.Found(), RestoreOutcome::Unavailable);
+    session.BeginSavingDuringPlay();
+    session.DealAgain();
+    EXPECT_TRUE(session.ChangedDuringPlay());
+    EXPECT_FALSE(session.SaveDuringPlay());
+    EXPECT_EQ(fs::read_symlink(SaveFileName), unreadable) << "the save during play leaves it";
+
+    session.BeginShutDown(window.view);
+    ScriptedQuestion question(c.answers);
+    EXPECT_EQ(session.SaveUntilDone(c.route, question), c.saved);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(question.asked, static_cast<int>(c.answers.size()));
+    for (const std::string& reason : question.reasons)
+        EXPECT_EQ(reason,
+                  "it could not be read (cannot read it: Input/output error), so it is left as it is; Try Again "
+                  "keeps it as Flumox.dat.unreadable and saves this game");
+    EXPECT_NE(told.find("could not be read (cannot read it: Input/output error); it is left as it is"),
+              std::string::npos)
+        << told;
+    const std::string aside = std::string(SaveFileName) + ".unreadable";
+    if (c.saved) {
+        EXPECT_EQ(fs::read_symlink(aside), unreadable);
+        EXPECT_EQ(FileBytes(SaveFileName), FormatSave(session.ValuesToSave()));
+    } else {
+        EXPECT_EQ(fs::read_symlink(SaveFileName), unreadable);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, UnreadSaveTest,
+                         testing::Values(UnreadCase{"from outside", CloseRoute::Outside, {}, false},
+                                         UnreadCase{"close without saving", CloseRoute::Player, {GiveUp}, false},
+                                         UnreadCase{"try again", CloseRoute::Player, {TryAgain}, true}),
+                         [](const testing::TestParamInfo<UnreadCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace flumox

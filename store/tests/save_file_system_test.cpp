@@ -17,8 +17,10 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <optional>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/replace_file.h"
@@ -398,10 +400,16 @@ TEST_F(KeepingTest, SaveClearsLeftoversOfDeadRunsOnly) {
     const std::string alive = std::to_string(::getppid());
     const std::string own = std::to_string(::getpid());
     WriteBytes(root_ / "outside", "outside");
-    const std::set<std::string> cleared{"Flumox.dat." + dead + "-0.tmp", "Flumox.dat." + own + "-7.tmp"};
-    const std::set<std::string> kept{"Flumox.dat." + alive + "-0.tmp",    "Flumox.dat.x-0.tmp",
-                                     "Flumox.dat." + dead + "-0.tmp.bak", "Other.dat." + dead + "-0.tmp",
-                                     "Flumox.dat." + dead + "-1.tmp",     "Flumox.dat." + dead + "-2.tmp"};
+    const std::set<std::string> cleared{
+        "Flumox.dat." + dead + "-0.tmp", "Flumox.dat." + own + "-7.tmp", "Flumox.dat." + dead + "-7fffffffffffffff.tmp",
+        "Flumox.dat." + dead + "-8000000000000000.tmp", "Flumox.dat." + dead + "-ffffffffffffffff.tmp"};
+    const std::set<std::string> kept{"Flumox.dat." + alive + "-0.tmp",
+                                     "Flumox.dat.x-0.tmp",
+                                     "Flumox.dat." + dead + "-0.tmp.bak",
+                                     "Other.dat." + dead + "-0.tmp",
+                                     "Flumox.dat." + dead + "-1.tmp",
+                                     "Flumox.dat." + dead + "-2.tmp",
+                                     "Flumox.dat." + dead + "-10000000000000000.tmp"};
     for (const auto& name : cleared) WriteBytes(folder_ / name, "left");
     for (const auto& name : kept) WriteBytes(folder_ / name, "kept");
     fs::remove(folder_ / ("Flumox.dat." + dead + "-1.tmp"));
@@ -479,6 +487,108 @@ TEST_F(KeepingTest, SaveWithoutReadPermissionIsMovedAside) {
     EXPECT_EQ(ReadBytes(folder_ / "Flumox.dat.unreadable"), OldSave);
     EXPECT_TRUE(fs::is_regular_file(SavePath()));
 }
+
+// Lets this process open only `spare` more descriptors until it goes (or
+// Lift), as a low `ulimit -n` or a process that holds many files would.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(int spare) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit few = saved_;
+        few.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~FewDescriptors() { Lift(); }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+    void Lift() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+// A fault outside the file is no verdict on it: the file is left as it is,
+// neither moved aside nor replaced, during play or at the close, until the
+// player's word (Try Again) keeps it aside and saves.
+struct PassingFaultCase {
+    const char* name;
+    int spareDescriptors;         // -1: no limit
+    bool linkToUnreadableMemory;  // a regular file whose read fails with EIO
+    bool faultPasses;             // lifted while the game still tries
+    const char* said;             // in the reason, while the fault stays
+};
+
+void PrintTo(const PassingFaultCase& c, std::ostream* os) { *os << c.name; }
+
+class PassingFaultTest : public SaveFolder, public testing::WithParamInterface<PassingFaultCase> {};
+
+TEST_P(PassingFaultTest, LeavesTheSaveAsItIsUntilThePlayersWord) {
+    const PassingFaultCase& c = GetParam();
+    const std::string valid = JoinCrLf(ValidLines());
+    if (c.linkToUnreadableMemory) fs::create_symlink("/proc/self/mem", SavePath());
+    else WriteBytes(SavePath(), valid);
+    const std::vector<Entry> before = Found();
+
+    RestoreOutcome found = RestoreOutcome::Missing;
+    SavedGame saved;
+    testing::internal::CaptureStderr();
+    {
+        std::optional<FewDescriptors> few;
+        if (c.spareDescriptors >= 0) few.emplace(c.spareDescriptors);
+        std::thread lifter;
+        if (c.faultPasses)
+            lifter = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                few->Lift();
+            });
+        saved = RestoreGame(SavePath(), &found);
+        if (lifter.joinable()) lifter.join();
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    if (c.faultPasses) {
+        EXPECT_EQ(found, RestoreOutcome::Restored);
+        EXPECT_TRUE(saved.complete);
+        EXPECT_EQ(told, "");
+        return;
+    }
+    EXPECT_EQ(found, RestoreOutcome::Unavailable);
+    ExpectNothingRead(saved);
+    EXPECT_NE(told.find("could not be read ("), std::string::npos) << told;
+    EXPECT_NE(told.find(c.said), std::string::npos) << told;
+    EXPECT_NE(told.find("it is left as it is"), std::string::npos) << told;
+
+    // The close, with the fault still there (or passed by now): refused, with the reason.
+    std::string reason;
+    testing::internal::CaptureStderr();
+    {
+        std::optional<FewDescriptors> few;
+        if (c.spareDescriptors >= 0) few.emplace(c.spareDescriptors);
+        EXPECT_FALSE(SaveGame(StartingValues(), SavePath(), found, &reason));
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(reason.find(c.said), std::string::npos) << reason;
+    EXPECT_NE(reason.find("so it is left as it is; Try Again keeps it as Flumox.dat.unreadable"), std::string::npos)
+        << reason;
+    EXPECT_EQ(Found(), before);
+    EXPECT_EQ(found, RestoreOutcome::Unavailable);
+
+    // Try Again: kept aside whole, and the game saved.
+    ReplaceOnThePlayersWord(found);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SaveGame(StartingValues(), SavePath(), found));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadBytes(SavePath()), FormatSave(StartingValues()));
+    if (c.linkToUnreadableMemory) EXPECT_EQ(fs::read_symlink(folder_ / "Flumox.dat.unreadable"), "/proc/self/mem");
+    else EXPECT_EQ(ReadBytes(folder_ / "Flumox.dat.unreadable"), valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PassingFaultTest,
+                         testing::Values(PassingFaultCase{"TooManyOpenFiles", 0, false, false, "Too many open files"},
+                                         PassingFaultCase{"InputOutputError", -1, true, false, "Input/output error"},
+                                         PassingFaultCase{"AFaultThatPassesWhileTried", 0, false, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace flumox

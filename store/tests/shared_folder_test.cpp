@@ -96,6 +96,7 @@ struct SharedCase {
     bool saves;
     std::vector<Item> after;  // sorted by path
     const char* reason = "";
+    mode_t sharedFolderMode = 01777;
 };
 
 void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
@@ -124,7 +125,7 @@ protected:
         ::chown((root_ / "home").c_str(), player_.uid, player_.gid);
         ::chmod((root_ / "home").c_str(), 0700);
         ::chown((root_ / "shared").c_str(), UidOf(GetParam().sharedFolderOwner), 0);
-        ::chmod((root_ / "shared").c_str(), 01777);
+        ::chmod((root_ / "shared").c_str(), GetParam().sharedFolderMode);
     }
     void TearDown() override {
         if (!root_.empty()) fs::remove_all(root_);
@@ -239,7 +240,7 @@ std::vector<Item> WithSave(std::vector<Item> items, Item save) {
     return items;
 }
 
-const char* const Refused = "Flumox.dat is a link owned by another user in a shared folder";
+const char* const Refused = "Flumox.dat is a link owned by another user in a folder that other users can write";
 
 INSTANTIATE_TEST_SUITE_P(
     TwoUsers, SharedFolderTest,
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {PlayersGame,
                                 {"shared/Flumox.dat", Kind::Link, "way/game.dat", Owner::Player, 0},
                                 {"shared/way", Kind::Link, "../home", Owner::Other, 0}},
-                               "way is a link owned by another user in a shared folder"},
+                               "way is a link owned by another user in a folder that other users can write"},
                     SharedCase{"OwnLinkFollowed",
                                Owner::Root,
                                {PlayersGame, LinkTo(HomeGame, Owner::Player)},
@@ -292,13 +293,52 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                {{"home/made.dat", Kind::File, NewSave, Owner::Player, 0644},
                                 LinkTo("home/made.dat", Owner::Player)}},
-                    SharedCase{"LinkOfTheFoldersOwnerFollowed",
+                    // The kernel would follow it: the folder is theirs.
+                    SharedCase{"LinkOfTheFoldersOwnerRefused",
                                Owner::Other,
                                {PlayersGame},
                                {LinkTo(HomeGame, Owner::Other)},
                                Planted::BeforeStart,
+                               false,
+                               {PlayersGame, LinkTo(HomeGame, Owner::Other)},
+                               Refused},
+                    // Nor is a folder without the sticky bit any safer.
+                    SharedCase{"ForeignLinkInAFolderWithoutTheStickyBitAfterStart",
+                               Owner::Root,
+                               {PlayersNotes},
+                               {LinkTo(HomeNotes, Owner::Other)},
+                               Planted::AfterStart,
+                               false,
+                               {PlayersNotes, LinkTo(HomeNotes, Owner::Other)},
+                               Refused,
+                               0777},
+                    SharedCase{"ForeignLinkInAGroupWritableFolderBeforeStart",
+                               Owner::Player,
+                               {PlayersNotes},
+                               {LinkTo(HomeNotes, Owner::Other)},
+                               Planted::BeforeStart,
+                               false,
+                               {PlayersNotes, LinkTo(HomeNotes, Owner::Other)},
+                               Refused,
+                               0770},
+                    SharedCase{"OwnLinkInAFolderWithoutTheStickyBitFollowed",
+                               Owner::Root,
+                               {PlayersGame, LinkTo(HomeGame, Owner::Player)},
+                               {},
+                               Planted::BeforeStart,
                                true,
-                               {{HomeGame, Kind::File, NewSave, Owner::Player, 0600}, LinkTo(HomeGame, Owner::Other)}},
+                               {{HomeGame, Kind::File, NewSave, Owner::Player, 0600}, LinkTo(HomeGame, Owner::Player)},
+                               "",
+                               0777},
+                    SharedCase{"ForeignLinkInThePlayersOwnFolderFollowed",
+                               Owner::Player,
+                               {PlayersGame},
+                               {LinkTo(HomeGame, Owner::Other)},
+                               Planted::BeforeStart,
+                               true,
+                               {{HomeGame, Kind::File, NewSave, Owner::Player, 0600}, LinkTo(HomeGame, Owner::Other)},
+                               "",
+                               0755},
                     SharedCase{"ForeignUnreadableNameKeptTheDamagedSaveAsideBesideIt",
                                Owner::Root,
                                {{"shared/Flumox.dat", Kind::File, Damaged, Owner::Player, 0644}},

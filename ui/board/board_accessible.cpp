@@ -13,19 +13,19 @@ int IndexOf(int row, int col) { return row * BoardSize + col; }
 
 // One cell of the board. It has no object of its own: it reads the board's
 // game each time it is asked, so it never says a stale thing.
-class BoardCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCellAccessible final : public QAccessibleInterface {
 public:
     BoardCellAccessible(BoardWidget* board, int row, int col) : board_(board), row_(row), col_(col) {}
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Table() ? Table()->window() : nullptr; }
-    QAccessibleInterface* parent() const override { return Table(); }
+    QWindow* window() const override { return Board() ? Board()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return Board(); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text what) const override {
@@ -51,22 +51,12 @@ public:
         return QRect(board_->mapToGlobal(cell.topLeft()), cell.size());
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 
-    // QAccessibleTableCellInterface
-    int columnExtent() const override { return 1; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    int columnIndex() const override { return col_; }
-    int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int rowIndex() const override { return row_; }
-    bool isSelected() const override { return state().selected; }
-    QAccessibleInterface* table() const override { return Table(); }
+    int Index() const { return IndexOf(row_, col_); }
 
 private:
-    QAccessibleInterface* Table() const {
+    QAccessibleInterface* Board() const {
         return isValid() ? QAccessible::queryAccessibleInterface(board_.data()) : nullptr;
     }
 
@@ -77,7 +67,7 @@ private:
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Grouping) {}
+BoardAccessible::BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
 
 BoardAccessible::~BoardAccessible() {
     for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
@@ -103,10 +93,9 @@ QAccessibleInterface* BoardAccessible::child(int index) const {
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessibleTableCellInterface* cell = child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface()
-                                                      : nullptr;
-    if (!cell || child->parent() != this) return -1;
-    return IndexOf(cell->rowIndex(), cell->columnIndex());
+    const auto* cell = dynamic_cast<const BoardCellAccessible*>(child);
+    if (!cell || cell->parent() != this) return -1;
+    return cell->Index();
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -119,24 +108,11 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
     if (!Board()->hasFocus()) return nullptr;
-    return cellAt(Board()->Cursor().row, Board()->Cursor().col);
+    return Cell(Board()->Cursor().row, Board()->Cursor().col);
 }
 
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    return IsOnBoard(row, column) ? child(IndexOf(row, column)) : nullptr;
-}
-
-int BoardAccessible::columnCount() const { return BoardSize; }
-
-int BoardAccessible::rowCount() const { return BoardSize; }
-
-QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
-    return {cellAt(Board()->Cursor().row, Board()->Cursor().col)};
+QAccessibleInterface* BoardAccessible::Cell(int row, int col) const {
+    return IsOnBoard(row, col) ? child(IndexOf(row, col)) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {

@@ -7,50 +7,34 @@ namespace flumox {
 
 class BoardWidget;
 
-// The board as a screen reader sees it: a grouping of 16 x 16 table cells
-// with the table interface (rows, columns, the cell at each), the cursor's
-// cell being the focused (and selected) one, so that moving the cursor is a
-// focus change that a reader speaks. A cell is named by what the player needs
-// there: its row and column, what lies on it, whether it is in the play area.
+// The board as a screen reader sees it: a canvas of 16 x 16 cells, the
+// cursor's cell being the focused (and selected) one, so that moving the
+// cursor is a focus change that a reader speaks. A cell is named by what the
+// player needs there: its row and column, what lies on it, whether it is in
+// the play area.
 //
-// Its role is a grouping rather than a table: Orca reads a whole row of a
-// table on every change of row, 16 cells for one step up or down.
-class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+// Orca decides by these roles what to do, and each alternative costs the
+// player something. A table: Orca reads a whole row of 16 cells on every
+// change of row. A panel (a grouping): on each entry Orca walks all 256 cells
+// looking for loose labels, which delays "Board" by up to seconds and loses
+// it to a key pressed meanwhile. So the board is a canvas, which Orca names
+// without a walk, and the cells are items, which claim no table: Orca's table
+// commands say "Not in a table", which is true.
+class BoardAccessible final : public QAccessibleWidget {
 public:
     explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;
 
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::Role role() const override { return QAccessible::Canvas; }
     QString text(QAccessible::Text what) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    int columnCount() const override;
-    int rowCount() const override;
-    int selectedCellCount() const override { return 1; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    QList<QAccessibleInterface*> selectedCells() const override;
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
+    // The cell on a row and column counted from 0; null off the board.
+    QAccessibleInterface* Cell(int row, int col) const;
     BoardWidget* Board() const;
 
 private:

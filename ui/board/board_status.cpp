@@ -124,6 +124,8 @@ QString CarriedText(const GameState& game) {
 QString TilesLeftText(const GameState& game) {
     if (IsResult(game.Remain)) return {};
     if (const QString noFit = NoFitText(game); !noFit.isEmpty()) return noFit;
+    if (game.Remain == 0 && game.Dragging && game.HeldTile > 0)
+        return QCoreApplication::translate("Board", "The last tile to place is in hand.");
     return game.Remain == 1
                ? QCoreApplication::translate("Board", "1 tile left outside the play area.")
                : QCoreApplication::translate("Board", "%1 tiles left outside the play area.").arg(game.Remain);
@@ -179,6 +181,8 @@ QString StatusReport(const GameState& game, int row, int col) {
 QString EdgeText(const GameState& game, int row, int col) {
     return Joined({QCoreApplication::translate("Board", "Edge of the board."), CellReport(game, row, col)});
 }
+
+QString WrappedText() { return QCoreApplication::translate("Board", "Wrapped to the top of the board."); }
 
 QString NothingToFindText(bool tiles) {
     return tiles ? QCoreApplication::translate("Board", "No tile left outside the play area.")

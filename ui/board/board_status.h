@@ -40,13 +40,17 @@ QString StatusReport(const GameState& game, int row, int col);
 // A cursor key at the edge of the board: "Edge of the board." and the cell.
 QString EdgeText(const GameState& game, int row, int col);
 
+// T or S went past the last cell of the board and on from the first.
+QString WrappedText();
+
 // T or S with nothing to jump to.
 QString NothingToFindText(bool tiles);
 
 // "Carrying tile with pipe up." while a tile is carried; empty otherwise.
 QString CarriedText(const GameState& game);
 
-// "9 tiles left outside the play area." (the count of tiles to place).
+// "9 tiles left outside the play area." (the count of tiles to place), or
+// that the tile in hand is the last one.
 QString TilesLeftText(const GameState& game);
 
 // What a press did, from the game before and after it, on the cell pressed:

@@ -262,10 +262,16 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
         case KeyAction::JumpToTile:
         case KeyAction::JumpToSlot: {
             const bool tile = row->action == KeyAction::JumpToTile;
-            if (const std::optional<CursorCell> next = tile ? NextTileOutside(game_, cursor_)
-                                                            : NextEmptySlot(game_, cursor_))
-                SetCursor(*next);
-            else emit Told(NothingToFindText(tile));
+            const std::optional<CursorCell> next = tile ? NextTileOutside(game_, cursor_)
+                                                        : NextEmptySlot(game_, cursor_);
+            if (!next) {
+                emit Told(NothingToFindText(tile));
+                return;
+            }
+            // The search goes on from the top-left corner past the end of the board.
+            const bool wrapped = std::pair(next->row, next->col) < std::pair(cursor_.row, cursor_.col);
+            SetCursor(*next);
+            if (wrapped) emit Told(WrappedText());
             return;
         }
         // Keys that only tell: N the cursor cell's neighbours, R the game's status.

@@ -1,5 +1,7 @@
 #include "ui/panel/drop_down_list.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 namespace flumox {
@@ -12,6 +14,23 @@ constexpr int NotchAngle = 120;  // eighths of a degree
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     // The toolkit's lists take the focus from the wheel itself.
     setFocusPolicy(Qt::StrongFocus);
+    view()->installEventFilter(this);
+}
+
+void DropDownList::showPopup() {
+    QComboBox::showPopup();
+    emit Opened();
+}
+
+// Watches the open list's keys without taking any.
+bool DropDownList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = view()->currentIndex().row();
+        if (key == Qt::Key_Down && row == count() - 1) emit EndMet(false);
+        if (key == Qt::Key_Up && row == 0) emit EndMet(true);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void DropDownList::wheelEvent(QWheelEvent* event) {

@@ -15,8 +15,17 @@ class DropDownList final : public QComboBox {
 public:
     explicit DropDownList(QWidget* parent);
 
+    void showPopup() override;
+
+signals:
+    // For a screen reader, which hears neither of these from the toolkit: the
+    // list opened, and an arrow key in the open list met its end.
+    void Opened();
+    void EndMet(bool top);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int pendingAngle_ = 0;  // what a fine-grained wheel turned short of a notch

@@ -130,6 +130,14 @@ TEST(BoardStatus, PickDropAndRefusal) {
     EXPECT_EQ(S(PressText(before, carrying, 2, 4)),
               "Picked up tile with pipes right and down from row 3, column 5. 1 tile left outside the play area.");
     EXPECT_EQ(S(PressText(before, before, 0, 0)), "Nothing to pick up: row 1, column 1: empty.");
+    // The last tile with pipes, lifted: nothing lies outside, yet one is to place.
+    GameState last = carrying;
+    last.Remain = 0;
+    EXPECT_EQ(S(PressText(before, last, 2, 4)),
+              "Picked up tile with pipes right and down from row 3, column 5. The last tile to place is in hand.");
+    EXPECT_EQ(S(StatusReport(last, 2, 4)),
+              "The last tile to place is in hand. Carrying tile with pipes right and down. Cursor on row 3, column "
+              "5: empty, outside the play area.");
 
     EXPECT_EQ(S(ReleaseText(carrying, carrying, 3, 4)),
               "Cannot drop here: tile with pipe up lies on row 4, column 5. Carrying tile with pipes right and down.");

@@ -9,11 +9,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 #include "ui/board/board_widget.h"
 #include "ui/board/tile_style.h"
 #include "ui/panel/focus_ring.h"
+#include "ui/window/reader_keys.h"
 #include "window_harness.h"
 
 using namespace flumox;
@@ -48,7 +50,7 @@ public:
     explicit Announcements(Form1& window) {
         QObject::connect(&window, &Form1::Announced, &window, [this](const QString& said) { texts_ << said; });
         QObject::connect(&window.View(), &BoardWidget::CursorMoved, &window, [this, &window](int row, int col) {
-            texts_ << Accessible(&window.View())->tableInterface()->cellAt(row, col)->text(QAccessible::Name);
+            texts_ << Accessible(&window.View())->child(row * BoardSize + col)->text(QAccessible::Name);
         });
     }
     QString Last() const { return texts_.isEmpty() ? QString() : texts_.last(); }
@@ -85,15 +87,20 @@ private slots:
     void cleanup() { scratch_.reset(); }
 
     // Each control is named for what it is for, labelled by its caption
-    // where it has one, and has a role a reader knows; no part of the window
-    // is a window of its own (a "frame"), which readers would take for a
-    // top-level window and ignore the focus in.
+    // where it has one, and has a role a reader knows. The window is a frame
+    // named FLUMOX, which a reader's title command says; no part of it is a
+    // frame too, which readers would take for a top-level window and ignore
+    // the focus in. The board is a canvas: a reader names it without walking
+    // its 256 cells.
     void everyControlSaysWhatItIsFor_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("described");
+        QTest::newRow("window") << "Form1" << int(QAccessible::Window) << "FLUMOX"
+                                << ""
+                                << "";
         QTest::newRow("panel") << "FrMenu" << int(QAccessible::Grouping) << ""
                                << ""
                                << "";
@@ -112,7 +119,7 @@ private slots:
         QTest::newRow("end") << "CbEnd" << int(QAccessible::Button) << "End"
                              << ""
                              << "closes the window";
-        QTest::newRow("board") << "Pict" << int(QAccessible::Grouping) << "Board"
+        QTest::newRow("board") << "Pict" << int(QAccessible::Canvas) << "Board"
                                << ""
                                << "play area";
     }
@@ -123,7 +130,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, described);
         auto window = StartWindow();
-        QObject* widget = window->findChild<QObject*>(control);
+        QObject* widget = window->objectName() == control ? window.get() : window->findChild<QObject*>(control);
         QVERIFY(widget);
         QCOMPARE(int(Accessible(widget)->role()), role);
         QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
@@ -155,33 +162,100 @@ private slots:
         QCOMPARE(heard.Last(), "Type B: raised gold bars on bevelled gold blocks.");
     }
 
-    // The board is a 16 x 16 table of cells; the cursor's cell is the focused
-    // one and says where it is, what lies there and whether it is in the play area.
-    void theBoardIsATableOfCells() {
+    // A reader hears neither an open list nor its ends from the toolkit, and
+    // a size's new value is lost behind the new game it deals: the window
+    // says them.
+    void listsSayWhatTheToolkitDoesNot() {
+        auto window = StartWindow();
+        Announcements heard(*window);
+        auto* sizes = window->findChild<QComboBox*>(QStringLiteral("CmHeight"));
+        sizes->setFocus();
+        QTest::keyClick(sizes, Qt::Key_Down);
+        QVERIFY2(heard.Last().startsWith("Height: 4. New game: play area 3 by 4."), qPrintable(heard.Last()));
+        sizes->showPopup();
+        QCOMPARE(heard.Last(), "Height list open: 4.");
+        QTest::keyClick(sizes->view(), Qt::Key_End);
+        QTest::keyClick(sizes->view(), Qt::Key_Down);
+        QCOMPARE(heard.Last(), "End of the list.");
+        QTest::keyClick(sizes->view(), Qt::Key_Home);
+        QTest::keyClick(sizes->view(), Qt::Key_Up);
+        QCOMPARE(heard.Last(), "Top of the list.");
+        sizes->hidePopup();
+        QCOMPARE(sizes->currentText(), "4");
+    }
+
+    // While a screen reader listens, keypad Enter is its Where Am I and does
+    // nothing in the game: not on the shortcut check the toolkit sends before
+    // the key (where an open list picks its entry), nor when the toolkit hands
+    // the key back after the reader answered too late. Without a reader it is
+    // Enter: the list picks the entry, the window deals a new game.
+    void keypadEnterIsTheReadersWhileOneListens_data() {
+        QTest::addColumn<bool>("inOpenList");
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("open list, reader") << true << true;
+        QTest::newRow("open list, no reader") << true << false;
+        QTest::newRow("board, reader") << false << true;
+        QTest::newRow("board, no reader") << false << false;
+    }
+    void keypadEnterIsTheReadersWhileOneListens() {
+        QFETCH(bool, inOpenList);
+        QFETCH(bool, reader);
+        auto window = StartWindow();
+        Announcements heard(*window);
+        auto* sizes = window->findChild<QComboBox*>(QStringLiteral("CmWidth"));
+        QWidget* target = &window->View();
+        if (inOpenList) {
+            sizes->setFocus();
+            sizes->showPopup();
+            sizes->view()->setCurrentIndex(sizes->model()->index(sizes->currentIndex() + 1, 0));
+            target = sizes->view();
+        } else {
+            target->setFocus();
+        }
+        const int before = heard.Count();
+        ReaderKeyGuard guard(nullptr, [reader] { return reader; });
+        qApp->installEventFilter(&guard);
+        // The check comes from the window system, before the reader hears of
+        // the key (notify() keeps it spontaneous, as sendEvent() would not).
+        QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Enter, Qt::KeypadModifier);
+        QSpontaneKeyEvent::setSpontaneous(&check);
+        qApp->notify(target, &check);
+        QKeyEvent handedBack(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+        QApplication::sendEvent(target, &handedBack);
+        const bool dealt = heard.Count() > before && heard.Last().contains("New game");
+        QCOMPARE(dealt, !reader);
+        if (inOpenList) QCOMPARE(sizes->view()->isVisible(), reader);
+    }
+
+    // The board is 16 x 16 cells, the cursor's cell the focused one, which
+    // says where it is, what lies there and whether it is in the play area.
+    // Neither the board nor a cell claims a table: a reader's table commands
+    // would look for a table that is not there.
+    void theBoardIsACanvasOfCells() {
         auto window = StartWindow();
         ScriptGame(*window);
         QAccessibleInterface* board = Accessible(&window->View());
-        QAccessibleTableInterface* table = board->tableInterface();
-        QVERIFY(table);
-        QCOMPARE(table->rowCount(), 16);
-        QCOMPARE(table->columnCount(), 16);
         QCOMPARE(board->childCount(), 256);
-        QAccessibleInterface* slot = table->cellAt(ScriptedGame::Top, ScriptedGame::Left);
-        QCOMPARE(slot->role(), QAccessible::Cell);
+        QVERIFY(!board->tableInterface());
+        const auto cell = [board](int row, int col) { return board->child(row * BoardSize + col); };
+        QAccessibleInterface* slot = cell(ScriptedGame::Top, ScriptedGame::Left);
+        QCOMPARE(slot->role(), QAccessible::ListItem);
+        QVERIFY(!slot->tableCellInterface());
+        QCOMPARE(slot->parent(), board);
         QCOMPARE(slot->text(QAccessible::Name), "row 7, column 8: empty slot, in the play area.");
         QCOMPARE(board->indexOfChild(slot), ScriptedGame::Top * 16 + ScriptedGame::Left);
-        QCOMPARE(slot->tableCellInterface()->rowIndex(), ScriptedGame::Top);
-        QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name),
+        QCOMPARE(cell(0, 4)->text(QAccessible::Name),
                  "row 1, column 5: tile with pipes right and down, outside the play area.");
         QVERIFY(!board->focusChild());
 
         window->View().setFocus(Qt::TabFocusReason);
         Key(*window, Qt::Key_Right);
-        QAccessibleInterface* cursor = table->cellAt(0, 1);
+        QAccessibleInterface* cursor = cell(0, 1);
         QCOMPARE(board->focusChild(), cursor);
         QVERIFY(cursor->state().focused);
-        QVERIFY(!table->cellAt(0, 0)->state().focused);
-        QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{cursor});
+        QVERIFY(cursor->state().selected);
+        QVERIFY(!cell(0, 0)->state().focused);
+        QVERIFY(!cell(0, 0)->state().selected);
     }
 
     // The board tells how many tiles are left, that one is in hand, and the
@@ -279,6 +353,27 @@ private slots:
         QVERIFY(!window->Game().Dragging);
         QCOMPARE(int(window->Game().Board[0][2]), int(LinkLeft));
         QCOMPARE(window->Game().Remain, std::int16_t{6});
+    }
+
+    // T and S search on from the top-left corner past the end of the board,
+    // and say so; a jump further down the board says nothing of the kind.
+    void aJumpPastTheEndSaysItWrapped() {
+        auto window = StartWindow();
+        ScriptGame(*window);
+        window->View().setFocus(Qt::TabFocusReason);
+        Announcements heard(*window);
+        Key(*window, Qt::Key_T);
+        QVERIFY2(heard.Last().startsWith("row 1, column"), qPrintable(heard.Last()));
+        Key(*window, Qt::Key_S);
+        QVERIFY2(heard.Last().startsWith("row 7, column 8: empty slot"), qPrintable(heard.Last()));
+        Key(*window, Qt::Key_T);
+        QCOMPARE(heard.Last(), "Wrapped to the top of the board.");
+        QCOMPARE(window->View().Cursor().row, 0);
+        Key(*window, Qt::Key_End);
+        for (int row = 0; row < BoardSize; ++row) Key(*window, Qt::Key_Down);
+        Key(*window, Qt::Key_S);
+        QCOMPARE(heard.Last(), "Wrapped to the top of the board.");
+        QCOMPARE(window->View().Cursor(), (CursorCell{ScriptedGame::Top, ScriptedGame::Left}));
     }
 
     // A full play area that does not fit says how many joins do not meet;

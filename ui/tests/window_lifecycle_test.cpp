@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <map>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -302,54 +303,83 @@ private slots:
         QCOMPARE(ClaimElsewhere(QString::fromLocal8Bit(path)), SingleInstance::Claim::HandedOver);
     }
 
-    // Only a folder of this user's that nobody else may enter holds the
-    // rendezvous; one that is a link, or open to others, is never used.
+    // Only a folder of this user's that nobody else may change holds the
+    // rendezvous: the session's runtime folder, else one in the player's
+    // state folder, else one in the temporary folder; one that is a link,
+    // or open to others, is never used.
     void theRendezvousIsAPrivateFolder_data() {
         QTest::addColumn<int>("runtimeMode");  // 0: no $XDG_RUNTIME_DIR
+        QTest::addColumn<int>("stateMode");    // of $XDG_STATE_HOME; 0: none usable
         QTest::addColumn<QString>("inTemp");   // what "flumox-<uid>" is beforehand
         QTest::addColumn<QString>("expected");
-        QTest::newRow("own runtime folder") << 0700 << ""
+        QTest::newRow("own runtime folder") << 0700 << 0700 << ""
                                             << "runtime";
-        QTest::newRow("runtime folder open to others") << 0755 << ""
-                                                       << "temp";
-        QTest::newRow("no runtime folder") << 0 << ""
-                                           << "temp";
-        QTest::newRow("temp name is a link") << 0 << "link"
+        QTest::newRow("runtime folder open to others") << 0755 << 0700 << ""
+                                                       << "state";
+        QTest::newRow("no runtime folder") << 0 << 0755 << ""
+                                           << "state";
+        QTest::newRow("state folder open to others") << 0 << 0777 << ""
+                                                     << "temp";
+        QTest::newRow("no state folder") << 0 << 0 << ""
+                                         << "temp";
+        QTest::newRow("temp name is a link") << 0 << 0 << "link"
                                              << "none";
-        QTest::newRow("temp name open to others") << 0 << "0777"
+        QTest::newRow("temp name open to others") << 0 << 0 << "0777"
                                                   << "none";
     }
 
     void theRendezvousIsAPrivateFolder() {
         QFETCH(int, runtimeMode);
+        QFETCH(int, stateMode);
         QFETCH(QString, inTemp);
         QFETCH(QString, expected);
         QTemporaryDir root;
         const QString runtime = root.filePath(QStringLiteral("runtime"));
+        const QString state = root.filePath(QStringLiteral("state"));
         const QString temp = root.filePath(QStringLiteral("temp"));
-        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(temp));
+        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(temp) && QDir().mkpath(state));
         ::chmod(QFile::encodeName(runtime).constData(), static_cast<mode_t>(runtimeMode));
+        ::chmod(QFile::encodeName(state).constData(), static_cast<mode_t>(stateMode ? stateMode : 0700));
         const QString ours = temp + QStringLiteral("/flumox-%1").arg(::getuid());
         if (inTemp == QLatin1String("link")) QVERIFY(QFile::link(runtime, ours));
         if (inTemp == QLatin1String("0777")) {
             QVERIFY(QDir().mkdir(ours));
             ::chmod(QFile::encodeName(ours).constData(), 0777);
         }
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const char* const names[] = {"XDG_RUNTIME_DIR", "XDG_STATE_HOME", "HOME", "TMPDIR"};
+        std::map<const char*, QByteArray> saved;
+        for (const char* name : names) saved[name] = qgetenv(name);
         if (runtimeMode) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         else qunsetenv("XDG_RUNTIME_DIR");
+        // No state folder: one that cannot be made, below a file.
+        const QString file = root.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateMode ? state : file + QStringLiteral("/below")));
         qputenv("TMPDIR", QFile::encodeName(temp));
         const QString found = RendezvousFolder();
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        if (savedTemp.isEmpty()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", savedTemp);
+        for (const char* name : names) {
+            if (saved[name].isEmpty()) qunsetenv(name);
+            else qputenv(name, saved[name]);
+        }
         const QString wanted = expected == QLatin1String("runtime") ? runtime
+                               : expected == QLatin1String("state") ? state + QStringLiteral("/flumox")
                                : expected == QLatin1String("temp")  ? ours
                                                                     : QString();
         QCOMPARE(found, wanted);
-        if (expected == QLatin1String("temp"))
-            QCOMPARE(QFileInfo(ours).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+        if (!wanted.isEmpty())
+            QCOMPARE(QFileInfo(wanted).permissions() & QFile::Permissions(0x0077), QFile::Permissions());
+    }
+
+    // A folder name of any length: the guard still hands over.
+    void aLongRendezvousFolderStillHandsOver() {
+        QTemporaryDir root;
+        QString folder = root.path();
+        while (folder.size() < 200) folder += QStringLiteral("/a-rather-long-folder-name");
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = folder + QStringLiteral("/flumox-1-2");
+        SingleInstance first(name);
+        QCOMPARE(first.ClaimFolder(), SingleInstance::Claim::Ours);
+        QCOMPARE(ClaimElsewhere(name), SingleInstance::Claim::HandedOver);
     }
 
     void theNameFollowsTheFolderNotTheWayThere() {

@@ -1,5 +1,7 @@
 #include "ui/window/form1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,9 +21,11 @@
 #include "ui/board/board_play.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
+#include "ui/panel/drop_down_list.h"
 #include "ui/window/game_menu.h"
 #include "ui/window/help_window.h"
 #include "ui/window/key_table.h"
+#include "ui/window/reader_keys.h"
 #include "ui/window/save_failure_dialog.h"
 #include "ui/window/screen_watch.h"
 #include "ui/window/twips.h"
@@ -41,11 +45,22 @@ constexpr std::int32_t FirstInnerHeight = 3870;
 // that refuses the size asked for, a third.
 constexpr int MaxLayoutRounds = 3;
 
+// The window as a frame, as readers expect a top-level window to be: a plain
+// widget would be a "filler", which Orca's title command does not name.
+QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("flumox::Form1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInstalled()), panel_(this, baseFamily_) {
+    static const bool accessibleFactory = (QAccessible::installFactory(&WindowAccessibleFactory), true);
+    (void)accessibleFactory;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("FLUMOX"));
+    qApp->installEventFilter(new ReaderKeyGuard(this));
     // Normal or minimised only: the window's size belongs to the board.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -78,8 +93,27 @@ void Form1::BuildBoardView() {
 void Form1::ConnectEvents() {
     for (ChoiceList list : ChoiceLists)
         // The player's choice goes through the same handling as a choice made in code.
-        connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this,
-                [this, list](int index) { session_.Choices().SelectIndex(list, index); });
+        connect(panel_.ListFor(list), &QComboBox::currentIndexChanged, this, [this, list](int index) {
+            if (list != ChoiceList::Type) {
+                const QComboBox* sizes = panel_.ListFor(list);
+                //: A size list's name and the entry just chosen, said before the new game it deals: "Height: 4."
+                sizeChosen_ = tr("%1: %2.").arg(sizes->accessibleName(), sizes->itemText(index));
+            }
+            session_.Choices().SelectIndex(list, index);
+            sizeChosen_.clear();
+        });
+    // Orca says nothing as a list opens or as an arrow meets its end.
+    for (ChoiceList list : ChoiceLists) {
+        auto* choices = qobject_cast<DropDownList*>(panel_.ListFor(list));
+        if (!choices) continue;
+        connect(choices, &DropDownList::Opened, this, [this, choices] {
+            //: An open drop-down list and its entry chosen: "Width list open: 4."
+            play_->Announcer().Announce(tr("%1 list open: %2.").arg(choices->accessibleName(), choices->currentText()));
+        });
+        connect(choices, &DropDownList::EndMet, this, [this](bool top) {
+            play_->Announcer().Announce(top ? tr("Top of the list.") : tr("End of the list."));
+        });
+    }
     // A new style deals nothing, so nothing else would tell a screen reader
     // the player's choice: the entry and its look are said.
     connect(panel_.CmType, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -151,6 +185,7 @@ void Form1::StartUp() {
 }
 
 void Form1::ShutDown(CloseRoute route) {
+    ExitSave::WindowEnding();
     if (!session_.BeginShutDown(*Pict)) return;
     // The saved position is that of the normal window; restoring lays it out again at once.
     if (isMinimized()) showNormal();
@@ -181,7 +216,10 @@ void Form1::ShowChoice(ChoiceList list, int index) {
 
 BoardView& Form1::DealtOn() { return *Pict; }
 
-void Form1::GameDealt() { play_->Announcer().Announce(NewGameText(Game())); }
+void Form1::GameDealt() {
+    const QString dealt = NewGameText(Game());
+    play_->Announcer().Announce(sizeChosen_.isEmpty() ? dealt : sizeChosen_ + QLatin1Char(' ') + dealt);
+}
 
 void Form1::ApplyTileStyle() {
     Pict->ApplyStyle(panel_.CmType->currentIndex());

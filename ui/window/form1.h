@@ -105,6 +105,9 @@ private:
     BoardAssist* assist_ = nullptr;
     GameMenu* menu_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
+    // The size the player just chose, said before the new game it deals:
+    // the list's own value change is lost behind that announcement.
+    QString sizeChosen_;
     // Behind the board, in its background, while a compositor imposes a size.
     QWidget* backdrop_ = nullptr;
     GameSession session_{*this};

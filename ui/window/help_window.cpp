@@ -17,10 +17,18 @@
 namespace flumox {
 namespace {
 
+// One paragraph per key, the key first and its meaning after it in the same
+// sentence: a screen reader reads the help line by line, and a table would
+// give it the keys and their meanings as separate cells, joined by invisible
+// separators that it reads as characters.
+QString KeyLine(const QString& keys, const QString& effect) {
+    //: One line of the help: a key (in bold) and what it does.
+    return QCoreApplication::translate("HelpWindow", "<p><b>%1</b>: %2.</p>").arg(keys, effect);
+}
+
 QString HelpText() {
     QString keys;
-    for (const KeyRow& row : KeyTable())
-        keys += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(KeyNames(row), KeyEffect(row));
+    for (const KeyRow& row : KeyTable()) keys += KeyLine(KeyNames(row), KeyEffect(row));
     return QCoreApplication::translate(
                "HelpWindow",
                "<h3>How to play</h3>"
@@ -34,7 +42,7 @@ QString HelpText() {
                "Drag the window's border to make the board larger or smaller.</p>"
                "<p><b>Type</b> chooses the look of the tiles; <b>Width</b> and <b>Height</b> the size of the play "
                "area, and a change deals a new game.</p>") +
-           QStringLiteral("<table>") + keys + QStringLiteral("</table>");
+           keys;
 }
 
 }  // namespace
@@ -51,7 +59,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
                                    "HelpWindow",
                                    "<p><b>With a screen reader:</b> the board speaks each cell the cursor comes to, "
                                    "whether it is in the play area and, while you carry a tile, which of its pipe "
-                                   "ends would meet a pipe there. Every step is spoken as it happens.</p>"));
+                                   "ends would meet a pipe there (\"open\": the slot beside that end is still "
+                                   "empty). Every step is spoken as it happens.</p>"));
     text->setFrameShape(QFrame::NoFrame);
     text->setFocusPolicy(Qt::StrongFocus);
     // A caret that the arrows move, so that a reader speaks the line it comes to.
