@@ -1,6 +1,7 @@
 """A private X display for running the real window: Xvfb on a display number
-it picks itself, with the icewm window manager (which honours the hint that the
-window has no maximise button), cleaned up on exit. Standard library only."""
+it picks itself, with a window manager (icewm unless told otherwise; icewm
+honours the hint that the window has no maximise button), cleaned up on exit.
+Standard library only."""
 
 import os
 import random
@@ -26,10 +27,20 @@ def wait_for(what, probe, seconds=10.0, interval=0.05):
         time.sleep(interval)
 
 
+# How each window manager is started on the session's display.
+WINDOW_MANAGERS = {
+    "icewm": ["icewm"],
+    "openbox": ["openbox"],
+    "fluxbox": ["fluxbox"],
+    "metacity": ["metacity", "--sm-disable"],
+}
+
+
 class XSession:
     def __init__(self, screen="1280x1024x24", window_manager=True):
+        """window_manager: True for icewm, False for none, or a name of WINDOW_MANAGERS."""
         self.screen = screen
-        self.window_manager = window_manager
+        self.window_manager = "icewm" if window_manager is True else window_manager
         self.processes = []
         self.home = tempfile.TemporaryDirectory(prefix="flumox-x-")
         self.env = None
@@ -104,14 +115,15 @@ class XSession:
         return False
 
     def _start_window_manager(self):
-        log_path = os.path.join(self.home.name, "icewm.log")
+        name = self.window_manager
+        log_path = os.path.join(self.home.name, f"{name}.log")
         with open(log_path, "w") as log:
-            manager = self.spawn(["icewm"], stdout=subprocess.DEVNULL, stderr=log)
+            manager = self.spawn(WINDOW_MANAGERS[name], stdout=subprocess.DEVNULL, stderr=log)
 
         def running():
             if manager.poll() is not None:
                 with open(log_path) as log:
-                    raise RuntimeError("icewm ended at start: " + log.read()[-500:])
+                    raise RuntimeError(f"{name} ended at start: " + log.read()[-500:])
             return "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout
         wait_for("the window manager", running, seconds=20)
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -535,14 +536,19 @@ TEST_P(PassingFaultTest, LeavesTheSaveAsItIsUntilThePlayersWord) {
     SavedGame saved;
     testing::internal::CaptureStderr();
     {
+        // The thread is made before the limit: a sanitizer's runtime opens
+        // files for a new thread.
         std::optional<FewDescriptors> few;
-        if (c.spareDescriptors >= 0) few.emplace(c.spareDescriptors);
+        std::atomic<bool> limited = false;
         std::thread lifter;
         if (c.faultPasses)
             lifter = std::thread([&] {
+                while (!limited) std::this_thread::yield();
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 few->Lift();
             });
+        if (c.spareDescriptors >= 0) few.emplace(c.spareDescriptors);
+        limited = true;
         saved = RestoreGame(SavePath(), &found);
         if (lifter.joinable()) lifter.join();
     }

@@ -371,18 +371,29 @@ private slots:
         }
     }
 
+    // A window manager often resizes the window before it names the state
+    // the size belongs to: a resize just before the state is undone with it,
+    // one the player made earlier stands.
     void fullScreenIsUndoneAtOnce_data() {
         QTest::addColumn<int>("state");
-        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
-        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::addColumn<bool>("resizedOnTheWay");
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen) << false;
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << false;
+        QTest::newRow("full screen, resized on the way") << int(Qt::WindowFullScreen) << true;
+        QTest::newRow("maximised, resized on the way") << int(Qt::WindowMaximized) << true;
     }
 
     void fullScreenIsUndoneAtOnce() {
         QFETCH(int, state);
+        QFETCH(bool, resizedOnTheWay);
         auto window = StartWindow();
+        const QRect before = window->geometry();
+        const std::int16_t cellBefore = window->Game().CellSize;
         window->resize(500, 560);
-        const std::int16_t cell = window->Game().CellSize;
-        const QRect place = window->geometry();
+        // Longer than the window waits for a window manager to name its state.
+        if (!resizedOnTheWay) QTest::qWait(600);
+        const std::int16_t cell = resizedOnTheWay ? cellBefore : window->Game().CellSize;
+        const QRect place = resizedOnTheWay ? before : window->geometry();
         window->setWindowState(Qt::WindowStates(state));
         QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
         QTRY_COMPARE(window->geometry(), place);

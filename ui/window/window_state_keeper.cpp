@@ -25,6 +25,14 @@ WindowStateKeeper::WindowStateKeeper(QWidget& window, LaidOutWindow& layout, Gam
     foreignChangeEnd_.setSingleShot(true);
     foreignChangeEnd_.setInterval(ForeignChangeMs);
     connect(&foreignChangeEnd_, &QTimer::timeout, this, &WindowStateKeeper::EndForeignChange);
+    changeSettled_.setSingleShot(true);
+    changeSettled_.setInterval(ForeignChangeMs);
+    connect(&changeSettled_, &QTimer::timeout, this, [this] { beforeChange_.reset(); });
+}
+
+void WindowStateKeeper::NoteChange() {
+    if (!beforeChange_) beforeChange_ = NormalShape{layout_.CellSize(), session_.Place()};
+    changeSettled_.start();
 }
 
 void WindowStateKeeper::StartAt(const SavedPosition& saved) {
@@ -146,13 +154,21 @@ void WindowStateKeeper::Resized() {
         AwaitForeignChange();
         return;
     }
-    if (!foreignChange_) FitCellSize();
+    if (foreignChange_) return;
+    NoteChange();
+    FitCellSize();
 }
 
 void WindowStateKeeper::StateChanged() {
     if (!PlatformPlacesWindows()) return FollowCompositor();
     if (window_.windowState() & ForeignStates) {
         AwaitForeignChange();
+        // What the window manager changed on its way to the state is undone too.
+        if (const std::optional<NormalShape> before = std::exchange(beforeChange_, std::nullopt)) {
+            layout_.CellSize() = before->cellSize;
+            session_.RememberPlace(before->place);
+        }
+        stateUndone_ = true;
         window_.setWindowState(window_.windowState() & ~ForeignStates);
         // The size is laid out again from the cell size, which the full
         // screen never changed, and the window goes back to its normal place;
@@ -188,9 +204,11 @@ void WindowStateKeeper::EndForeignChange() {
         }
         return;
     }
-    // A state undone left the laid-out size, which the fit keeps; a plain
-    // request to be larger than any board gets the largest board.
-    FitCellSize();
+    // After a state undone, the window goes back to the size laid out, also
+    // where the window manager left it at the state's size or its own; a
+    // plain request to be larger than any board gets the largest board.
+    if (std::exchange(stateUndone_, false)) layout_.Relayout();
+    else FitCellSize();
     // Once more, in case the window manager moved the window again meanwhile.
     ReturnToNormalPlace();
 }
@@ -211,7 +229,11 @@ void WindowStateKeeper::ReturnToNormalPlace() {
 // included, do not come here). While the window manager changes the window's
 // state, the place is its, not the normal window's.
 void WindowStateKeeper::AnyEvent() {
-    if (!foreignChange_ && window_.windowState() == Qt::WindowNoState && !BeyondLargestLayout()) RememberPosition();
+    if (foreignChange_ || window_.windowState() != Qt::WindowNoState || BeyondLargestLayout()) return;
+    const WindowPlace place{LeftTwips(), TopTwips()};
+    if (place.leftTwips == session_.Place().leftTwips && place.topTwips == session_.Place().topTwips) return;
+    NoteChange();
+    session_.RememberPlace(place);
 }
 
 }  // namespace flumox

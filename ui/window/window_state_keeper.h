@@ -70,6 +70,7 @@ private:
     void EndForeignChange();
     void ReturnToNormalPlace();
     void FollowCompositor();
+    void NoteChange();
 
     QWidget& window_;
     LaidOutWindow& layout_;
@@ -85,7 +86,20 @@ private:
     std::optional<WindowPlace> placeFromStart_;
     // Whether the window manager is changing the window's state or size on its own.
     bool foreignChange_ = false;
+    // Whether that change was a state the window undid: the size it leaves
+    // behind is then the window manager's, not one to fit.
+    bool stateUndone_ = false;
     QTimer foreignChangeEnd_;
+    // The normal window's cell size and place before its latest resize or
+    // move, kept for a moment: a window manager often resizes or moves the
+    // window first and names the state (maximised, full screen) only after,
+    // and then the change was its, not the player's.
+    struct NormalShape {
+        std::int16_t cellSize = 0;
+        WindowPlace place;
+    };
+    std::optional<NormalShape> beforeChange_;
+    QTimer changeSettled_;
 };
 
 }  // namespace flumox

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The real window under one X11 window manager on Xvfb, or under XWayland in
+weston: per environment, the rows that apply there, each reported PASS, FAIL
+or SKIP with its reason.
+
+Usage: window_managers_e2e.py BUILD/flumox ENVIRONMENT
+ENVIRONMENT: icewm, openbox, fluxbox, metacity, weston-xwayland
+
+Rows:
+  ring         the focus ring at its control after a new cell size re-centres the panel
+  maximise     the window manager's maximise undone; the save keeps the normal size and place
+  full-screen  the same for full screen
+  title-bar    from a large save on a small screen at twice the density, the frame's top on the screen
+  size-hints   WM_NORMAL_HINTS tells the board's steps: a base size and an increment
+
+A row in KNOWN_FAULTS is run and reported, but its failure does not fail
+the test: the fault is known and not mended yet."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from flumox_e2e import SKIPPED, Game, Layout, read_save, save_file_lines, write_save
+from xsession import WINDOW_MANAGERS, Timeout, XSession, wait_for
+
+# (environment, row) pairs whose fault is known and not mended yet.
+KNOWN_FAULTS = {
+    ("weston-xwayland", "full-screen"),
+    *((environment, "size-hints") for environment in ("icewm", "openbox", "fluxbox", "metacity", "weston-xwayland")),
+}
+
+# Where the window manager decides the window's place after a state, as
+# weston does for X11 windows: it does not go back to where it stood.
+PLACES_ITSELF = {"weston-xwayland"}
+
+PANEL = Layout().panel
+# Type's list in the panel, in pixels at 96 per inch: left, top, width, height.
+TYPE_LIST = (round(120 / 15), round(285 / 15), round(615 / 15), round(300 / 15))
+RING_OUT = 3  # the ring's outer edge from its control: a pixel's gap and two of ring
+
+
+def saved_lines(cell, left=" 1500 ", top=" 1500 "):
+    lines = save_file_lines()
+    lines[3], lines[4], lines[6] = left, top, f" {cell} "
+    return lines
+
+
+def end(game):
+    """Ends the game as a log-out does, which saves as the close does: no
+    key needs to reach it, whichever window manager has the keyboard."""
+    game.process.send_signal(signal.SIGTERM)
+    assert game.wait_for_exit() == 0, "the game ends with status 0"
+
+
+def pixel(session, window, x, y):
+    shot = session.run(["import", "-window", window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                       text=False).stdout
+    return tuple(shot[:3])
+
+
+def row_ring(session, binary):
+    write_save(saved_lines(20))
+    game = Game(session, binary)
+    assert game.settled_cell_size() == 20, "starts at cell size 20"
+    # Type's list has the focus from the start; a larger cell size widens
+    # the window and centres the panel over the board.
+    session.xdotool("windowsize", game.window, 1200, 1100)
+    wait_for("the largest board", lambda: game.settled_cell_size() == 40)
+    time.sleep(0.5)
+    width = game.geometry()[2]
+    panel_left = (width - PANEL) // 2
+    left, top, _, height = TYPE_LIST
+    middle = top + height // 2
+    outside = pixel(session, game.window, panel_left + left - RING_OUT - 3, middle)
+    found = [pixel(session, game.window, panel_left + left - out, middle) for out in (2, 3)]
+    end(game)
+    assert all(color != outside for color in found), \
+        f"the ring's left side at x {panel_left + left - 3}: {found}, the panel beside it {outside}"
+
+
+def imposed_state(session, binary, state, wm_state):
+    write_save(saved_lines(24))
+    game = Game(session, binary)
+    assert game.settled_cell_size() == 24, "starts at cell size 24"
+    time.sleep(0.5)
+    place = game.geometry()
+    session.run(["wmctrl", "-i", "-r", game.window, "-b", f"add,{state}"])
+    time.sleep(1.0)
+
+    def normal_again():
+        states = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout
+        return wm_state not in states and game.geometry() == place
+    try:
+        wait_for("the normal window", normal_again, seconds=4)
+    except Timeout:
+        pass
+    now = game.geometry()
+    states = session.run(["xprop", "-id", game.window, "_NET_WM_STATE"], check=False).stdout.strip()
+    end(game)
+    lines = read_save()
+    if session.window_manager in PLACES_ITSELF:
+        # Only the size comes back; the place is the compositor's, and the
+        # save keeps a normal one: the whole window on the screen.
+        left, top = int(lines[3]) // 15, int(lines[4]) // 15
+        assert wm_state not in states and now[2:4] == place[2:4], f"back to {place[2:4]}: now {now[2:4]}, {states}"
+        assert lines[6] == " 24 " and left >= 0 and top >= 0 and left + now[2] <= 1280 and top + now[3] <= 1024, \
+            f"saved at a normal place and size: {lines[3:5] + lines[6:7]}"
+        return
+    assert wm_state not in states and now == place, f"back to {place[:4]}: now {now[:4]}, {states}"
+    assert lines[3:5] == [" 1500 ", " 1500 "] and lines[6] == " 24 ", \
+        f"saved at the normal place and size: {lines[3:5] + lines[6:7]}"
+
+
+def row_maximise(session, binary):
+    imposed_state(session, binary, "maximized_vert,maximized_horz", "MAXIMIZED")
+
+
+def row_full_screen(session, binary):
+    imposed_state(session, binary, "fullscreen", "FULLSCREEN")
+
+
+def frame_extents(session, window):
+    """(left, right, top, bottom) of the window manager's frame, or zeros."""
+    text = session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], check=False).stdout
+    numbers = [int(n) for n in re.findall(r"\d+", text.partition("=")[2])]
+    return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+
+def row_title_bar(session, binary):
+    """On its own 800 x 600 screen at twice the density."""
+    with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
+        write_save(saved_lines(40, left=" 0 ", top=" 0 "))
+        game = Game(small, binary, env=dict(small.env, QT_SCALE_FACTOR="2"))
+        wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
+        time.sleep(1.5)
+        left, top, _, _, _ = game.geometry()
+        extents = frame_extents(small, game.window)
+        end(game)
+        assert top - extents[2] >= 0 and left - extents[0] >= 0, \
+            f"the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents})"
+
+
+def row_size_hints(session, binary):
+    write_save(saved_lines(20))
+    game = Game(session, binary)
+    game.settled_cell_size()
+    hints = session.run(["xprop", "-id", game.window, "WM_NORMAL_HINTS"]).stdout
+    end(game)
+    assert "base size" in hints and "resize increment" in hints, f"WM_NORMAL_HINTS: {hints.strip()}"
+
+
+ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
+        ("title-bar", row_title_bar), ("size-hints", row_size_hints)]
+
+NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl")
+
+
+class XWaylandSession:
+    """weston with XWayland, on its headless backend: its X display for the
+    game, which runs there through the X11 plugin."""
+
+    def __init__(self):
+        self.window_manager = "weston-xwayland"
+        self.runtime = tempfile.TemporaryDirectory(prefix="flumox-xwl-")
+        self.compositor = None
+        self.processes = []
+
+    def __enter__(self):
+        os.chmod(self.runtime.name, 0o700)
+        log_path = os.path.join(self.runtime.name, "weston.log")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name)
+        env.pop("DISPLAY", None)
+        with open(log_path, "w") as log:
+            self.compositor = subprocess.Popen(
+                ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=wayland-flumox-x",
+                 "--width=1280", "--height=1024", "--idle-time=0"], env=env, stdout=log, stderr=subprocess.STDOUT)
+
+        def display():
+            if self.compositor.poll() is not None:
+                raise RuntimeError("weston ended at start: " + open(log_path).read()[-500:])
+            found = re.search(r"xserver listening on display (:\d+)", open(log_path).read())
+            return found and found[1]
+        number = wait_for("XWayland's display", display, seconds=20)
+        self.env = dict(os.environ, DISPLAY=number, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name,
+                        QT_QPA_PLATFORM="xcb")
+        for variable in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
+            self.env.pop(variable, None)
+        # XWayland starts on the first X client.
+        wait_for("XWayland", lambda: self.run(["xprop", "-root", "-len", "0"], check=False).returncode == 0,
+                 seconds=20)
+        return self
+
+    def __exit__(self, *exc):
+        for process in self.processes + [self.compositor]:
+            if process and process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
+        self.runtime.cleanup()
+
+    spawn = XSession.spawn
+    run = XSession.run
+    xdotool = XSession.xdotool
+    window_id = XSession.window_id
+    geometry = XSession.geometry
+
+
+def environment_missing(environment):
+    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
+    manager = "weston" if environment == "weston-xwayland" else environment
+    if shutil.which(manager) is None:
+        missing.append(manager)
+    if environment == "weston-xwayland" and shutil.which("Xwayland") is None:
+        missing.append("Xwayland")
+    return missing
+
+
+def rows_for(environment):
+    """The rows that apply: weston's X window manager keeps a window's size
+    on a smaller screen, and has no second session of another size here."""
+    if environment == "weston-xwayland":
+        return [row for row in ROWS if row[0] != "title-bar"]
+    return ROWS
+
+
+def main():
+    binary, environment = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if environment not in WINDOW_MANAGERS and environment != "weston-xwayland":
+        print(f"unknown environment {environment}")
+        return 2
+    missing = environment_missing(environment)
+    if missing:
+        print(f"skipped: {environment}: not installed: {', '.join(missing)}")
+        return SKIPPED
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="flumox-wm-") as work:
+        os.chdir(work)
+        session = XWaylandSession() if environment == "weston-xwayland" else XSession(window_manager=environment)
+        with session:
+            for name, row in rows_for(environment):
+                try:
+                    row(session, binary)
+                    print(f"{environment} {name}: PASS", flush=True)
+                except (AssertionError, Timeout, subprocess.SubprocessError) as fault:
+                    known = (environment, name) in KNOWN_FAULTS
+                    print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",
+                          flush=True)
+                    if not known:
+                        failures.append(name)
+                    # A game left behind would take the next row's start.
+                    for process in session.processes:
+                        if process.args[0] == binary and process.poll() is None:
+                            process.kill()
+                            process.wait()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
