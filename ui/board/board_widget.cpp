@@ -15,6 +15,7 @@
 #include "ui/board/board_accessible.h"
 #include "ui/board/board_status.h"
 #include "ui/board/tile_style.h"
+#include "ui/panel/focus_colors.h"
 #include "ui/window/key_table.h"
 
 namespace flumox {
@@ -47,9 +48,11 @@ void InstallAccessibleFactories() {
     (void)installed;
 }
 
-// The cursor's frame at CellSize 20: two black pixels outside two white ones,
-// so that on every tile style, light or dark, a band of at least two pixels
-// differs from the tile by 3:1 or more; it grows with the cell.
+// The cursor's frame at CellSize 20: two pixels of the window's text colour
+// outside two of its base colour (black and white where those two are not
+// 9:1 apart, CursorColors), so that on every tile style, light or dark, a
+// band of at least two pixels differs from the tile by 3:1 or more; it grows
+// with the cell.
 constexpr int FrameBlack = 2;
 constexpr int FrameWhite = 2;
 constexpr int FrameCellSize = 20;
@@ -165,9 +168,11 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) return;
     const QRect cell = CursorRect();
     if (!cell.intersects(shown)) return;
-    FillRing(painter, cell, FrameBlack * unit, Qt::black);
+    // The window's colours, not the board's own black.
+    const CursorBands bands = CursorColors(window()->palette());
+    FillRing(painter, cell, FrameBlack * unit, bands.outer);
     FillRing(painter, cell.adjusted(FrameBlack * unit, FrameBlack * unit, -FrameBlack * unit, -FrameBlack * unit),
-             FrameWhite * unit, Qt::white);
+             FrameWhite * unit, bands.inner);
 }
 
 QRect BoardWidget::CellRect(int row, int col) const {

@@ -4,14 +4,9 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/panel/focus_colors.h"
+
 namespace flumox {
-namespace {
-
-// Near-black: at least 12:1 against the light panel and the controls' own
-// light faces, so the ring stands out whatever the tile style.
-const QColor RingColor(0x10, 0x10, 0x10);
-
-}  // namespace
 
 FocusRing::FocusRing(QWidget* window, QList<QWidget*> ringed) : QWidget(window), ringed_(std::move(ringed)) {
     setObjectName(QStringLiteral("FocusRing"));
@@ -53,12 +48,15 @@ void FocusRing::Follow() {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Drawn on what is behind the control: the panel, in the window's colours.
+    const QWidget* behind = around_ && around_->parentWidget() ? around_->parentWidget() : parentWidget();
+    const QColor color = RingColor(behind->palette());
     const QRect outer = rect();
     const int w = RingWidth;
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), RingColor);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), RingColor);
-    painter.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), RingColor);
-    painter.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), RingColor);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), color);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), color);
+    painter.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), color);
+    painter.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), color);
 }
 
 }  // namespace flumox

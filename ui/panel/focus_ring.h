@@ -5,9 +5,10 @@
 
 namespace flumox {
 
-// The panel's focus indicator: a dark ring of RingWidth pixels around the
-// list or button that has the focus, a pixel away from it, drawn over the
-// window so that it adds to each control's look instead of changing it. It
+// The panel's focus indicator: a ring of RingWidth pixels, in the colour
+// RingColor picks from the palette, around the list or button that has the
+// focus, a pixel away from it, drawn over the window so that it adds to each
+// control's look instead of changing it. It
 // follows the window's focus widget, so it shows from the first paint, also
 // before the window is active. The board shows its own, the cursor frame.
 class FocusRing final : public QWidget {
