@@ -30,8 +30,8 @@ from xsession import WINDOW_MANAGERS, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
 KNOWN_FAULTS = {
+    # Now and then weston leaves the X11 window a step smaller after its full screen.
     ("weston-xwayland", "full-screen"),
-    *((environment, "size-hints") for environment in ("icewm", "openbox", "fluxbox", "metacity", "weston-xwayland")),
 }
 
 # Where the window manager decides the window's place after a state, as

@@ -279,7 +279,7 @@ void Form1::changeEvent(QEvent* event) {
 
 bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (states_) states_->AnyEvent();
+    if (states_) states_->AnyEvent(event->type());
     return handled;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/window/twips.h"
+#include "ui/window/x11_size_steps.h"
 
 namespace flumox {
 
@@ -50,12 +51,20 @@ void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
     }
 }
 
+void TellSizeSteps(const WindowParts& p) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const SizeHints hints = SnapSizeHints(MeasureWindow(p));
+    TellX11SizeSteps(p.window, QSize(hints.across.minimum, hints.down.minimum),
+                     QSize(hints.across.increment, hints.down.increment));
+}
+
 void ApplyLayout(const WindowParts& p, const WindowLayout& layout, const WindowMeasures& m) {
     p.board.setGeometry(PixelsFromTwips(layout.boardLeft, p.twipsX), p.board.y(),
                         PixelsFromTwips(layout.boardWidth, p.twipsX), PixelsFromTwips(layout.boardHeight, p.twipsY));
     p.panel.move(PixelsFromTwips(layout.panelLeft, p.twipsX), p.panel.y());
     SetSnapSizeHints(p, m);
     p.window.resize(PixelsFromTwips(layout.InnerWidth(m), p.twipsX), PixelsFromTwips(layout.InnerHeight(m), p.twipsY));
+    TellSizeSteps(p);
 }
 
 std::int16_t LayOutInImposedSize(const WindowParts& p, QWidget& backdrop, int boardTop) {

@@ -45,6 +45,11 @@ std::int16_t LayOutInImposedSize(const WindowParts& parts, QWidget& backdrop, in
 // Back to the normal layout's places, for the layout that follows.
 void LeaveImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop);
 
+// Tells an X11 window manager the board's steps (base size and increment),
+// which the toolkit does not pass on; again after every resize or move of
+// the window, since the toolkit then writes its own hints anew.
+void TellSizeSteps(const WindowParts& parts);
+
 // Places the board view and the panel for a layout and asks for the window's
 // new size; the resize this causes arrives before this returns.
 void ApplyLayout(const WindowParts& parts, const WindowLayout& layout, const WindowMeasures& measures);

@@ -72,7 +72,10 @@ void WindowStateKeeper::MoveToSavedPosition() {
     const WindowParts parts = layout_.Parts();
     const QPoint target(left ? PixelsFromTwips(*left, parts.twipsX) : window_.x(),
                         top ? PixelsFromTwips(*top, parts.twipsY) : window_.y());
-    if (TopEdgeOnAScreen(QRect(target, window_.frameGeometry().size()))) window_.move(target);
+    if (TopEdgeOnAScreen(QRect(target, window_.frameGeometry().size()))) {
+        window_.move(target);
+        TellSizeSteps(parts);
+    }
 }
 
 // A window larger than the available area of its screen (a cell size saved on
@@ -94,7 +97,10 @@ void WindowStateKeeper::FitToScreen() {
         layout_.Relayout();
     }
     const QRect frame = window_.frameGeometry();
-    if (PlatformPlacesWindows() && !area.contains(frame)) window_.move(KeptOnScreen(frame, area));
+    if (PlatformPlacesWindows() && !area.contains(frame)) {
+        window_.move(KeptOnScreen(frame, area));
+        TellSizeSteps(layout_.Parts());
+    }
 }
 
 // On Wayland the compositor's size stands. A maximised or full-screen size
@@ -217,10 +223,12 @@ void WindowStateKeeper::EndForeignChange() {
 // manager's own move may still be on its way.
 void WindowStateKeeper::ReturnToNormalPlace() {
     const WindowParts parts = layout_.Parts();
-    if (QWindow* native = window_.windowHandle(); native && !window_.isMinimized())
-        native->setFramePosition(
-            QPoint(PixelsFromTwips(static_cast<std::int32_t>(session_.Place().leftTwips), parts.twipsX),
-                   PixelsFromTwips(static_cast<std::int32_t>(session_.Place().topTwips), parts.twipsY)));
+    QWindow* native = window_.windowHandle();
+    if (!native || window_.isMinimized()) return;
+    native->setFramePosition(
+        QPoint(PixelsFromTwips(static_cast<std::int32_t>(session_.Place().leftTwips), parts.twipsX),
+               PixelsFromTwips(static_cast<std::int32_t>(session_.Place().topTwips), parts.twipsY)));
+    TellSizeSteps(parts);
 }
 
 // The frame's place also changes without a move of the window, when the window
@@ -228,7 +236,9 @@ void WindowStateKeeper::ReturnToNormalPlace() {
 // the window itself (its children's events, the pointer's on the board
 // included, do not come here). While the window manager changes the window's
 // state, the place is its, not the normal window's.
-void WindowStateKeeper::AnyEvent() {
+void WindowStateKeeper::AnyEvent(QEvent::Type type) {
+    // Shown, the toolkit has written its own size hints; the steps go after them.
+    if (type == QEvent::Show) QTimer::singleShot(0, this, [this] { TellSizeSteps(layout_.Parts()); });
     if (foreignChange_ || window_.windowState() != Qt::WindowNoState || BeyondLargestLayout()) return;
     const WindowPlace place{LeftTwips(), TopTwips()};
     if (place.leftTwips == session_.Place().leftTwips && place.topTwips == session_.Place().topTwips) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -58,7 +59,7 @@ public:
     // The window's own events, after the widget has handled them.
     void Resized();
     void StateChanged();
-    void AnyEvent();
+    void AnyEvent(QEvent::Type type);
 
     void FitToScreen();
     void FitCellSize();
