@@ -2,8 +2,8 @@
 checked by what Orca actually said (speech-dispatcher writes every utterance
 to a file). A 2 x 2 game from a save file, Tab through the panel to the board,
 the cursor, a pick-up, a refused drop and its reason, what the carried tile's
-pipes would meet, the neighbours, an undo and a redo, "Perfect!!", the status
-key and the help window read line by line. Orca's own commands too: the
+pipes would meet, the neighbours, an undo and a redo, checks and hints,
+"Perfect!!", the status key and the help window read line by line. Orca's own commands too: the
 window's title, Where Am I (which must not also act in the game, in an open
 list neither), the table command on the board (which claims no table). The
 board's entry is timed and must not be lost to a key pressed 0.1 s later.
@@ -200,14 +200,26 @@ def play_two_by_two(session, binary, work):
     player.press("space", r"Put down tile with pipes down and left on row 8, column 9", r"2 tiles left")
     player.press("ctrl+z", r"Undone: tile with pipes down and left moved from row 8, column 9 to row 1, column 2")
     player.press("ctrl+y", r"Redone: tile with pipes down and left moved from row 1, column 2 to row 8, column 9")
-    for tile, slot in (("right and up", "row 9, column 8"), ("left and up", "row 9, column 9")):
-        last = slot == "row 9, column 9"
-        player.press("t", rf"tile with pipes {tile}")
-        player.press("space", rf"Picked up tile with pipes {tile}",
-                     r"The last tile to place is in hand" if last else r"1 tile left")
-        player.press("s", slot)
-        player.press("space", rf"Put down tile with pipes {tile} on {slot}",
-                     r"Perfect!!" if last else r"1 tile left")
+    # Help: a check with all in order, a hint that takes the cursor to its
+    # tile, the tile put on a wrong slot, a check that finds it, and hints
+    # that bring it to its own slot, the carried one included.
+    player.press("c", r"Check: all placed pipes meet")
+    player.press("h", r"Hint: the tile with pipes right and up on row 1, column 3 belongs on row 9, column 8",
+                 r"row 1, column 3: tile with pipes right and up")
+    player.press("space", r"Picked up tile with pipes right and up from row 1, column 3")
+    player.press("s", r"row 9, column 8: empty slot")
+    player.press("s", r"row 9, column 9: empty slot")
+    player.press("space", r"Put down tile with pipes right and up on row 9, column 9")
+    player.press("c", r"Check: 1 pipe end meets nothing, on row 9, column 9")
+    player.press("h", r"Hint: the tile with pipes right and up on row 9, column 9 belongs on row 9, column 8")
+    player.press("space", r"Picked up tile with pipes right and up from row 9, column 9")
+    player.press("h", r"Hint: the carried tile with pipes right and up belongs on row 9, column 8",
+                 r"row 9, column 8: empty slot")
+    player.press("space", r"Put down tile with pipes right and up on row 9, column 8", r"1 tile left")
+    player.press("t", r"tile with pipes left and up")
+    player.press("space", r"Picked up tile with pipes left and up", r"The last tile to place is in hand")
+    player.press("s", r"row 9, column 9")
+    player.press("space", r"Put down tile with pipes left and up on row 9, column 9", r"Perfect!!")
     player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
     # The help, read through at once and then line by line: each key with
     # its meaning on its line, no invisible separators read out.

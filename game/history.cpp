@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/assist.h"
 #include "game/generator.h"
 #include "game/moves.h"
 #include "game/pixel.h"
@@ -129,6 +130,14 @@ void UndoHistory::RestartIfFinished(GameState& game, RandomSource& random, Board
     flumox::RestartIfFinished(game, random, view);
     // Only a finished game deals anew, and a new game shows no result.
     if (wasResult && !IsResult(game.Remain)) Record(before, TakeSnapshot(game));
+}
+
+bool UndoHistory::Solve(GameState& game, BoardView& view) {
+    const GameSnapshot before = Before(game);
+    if (!flumox::Solve(game, view)) return false;
+    pick_.reset();
+    Record(before, TakeSnapshot(game));
+    return true;
 }
 
 }  // namespace flumox

@@ -87,6 +87,10 @@ public:
     void NewGame(GameState& game, RandomSource& random, BoardView& view, std::uint8_t width, std::uint8_t height);
     void RestartIfFinished(GameState& game, RandomSource& random, BoardView& view);
 
+    // Solve as one step, taken back whole: its "before" is the game as it
+    // was before a carried tile was lifted. False when nothing changed.
+    bool Solve(GameState& game, BoardView& view);
+
 private:
     struct Step {
         GameSnapshot before;

@@ -1,5 +1,6 @@
 #include "session/game_session.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/moves.h"
@@ -64,8 +65,41 @@ bool GameSession::StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*ste
     return true;
 }
 
+Hint GameSession::AskHint() {
+    const Hint hint = FindHint(game_);
+    if (Reveals(hint.kind)) SetPlayedWithHelp(true);
+    return hint;
+}
+
+// A finished game's check tells nothing the result has not told.
+CheckResult GameSession::AskCheck() {
+    if (!IsResult(game_.Remain) || game_.Dragging) SetPlayedWithHelp(true);
+    return CheckPlacedPipes(game_);
+}
+
+bool GameSession::Solve(BoardView& view) {
+    const bool resultBefore = IsResult(game_.Remain) && !game_.Dragging;
+    if (!history_.Solve(game_, view)) return false;
+    SetPlayedWithHelp(true);
+    TellIfEnded(resultBefore);
+    return true;
+}
+
+bool GameSession::PlayedWithHelp() const {
+    return std::find(helped_.begin(), helped_.end(), KeyOfGame()) != helped_.end();
+}
+
+void GameSession::SetPlayedWithHelp(bool helped) {
+    const GameKey key = KeyOfGame();
+    std::erase(helped_, key);
+    if (helped) helped_.push_back(key);
+}
+
+// A deal that happens to repeat an earlier game's layout is a fresh game all
+// the same.
 void GameSession::Dealt() {
     if (restoring_) return;
+    SetPlayedWithHelp(false);
     if (dealt_) dealt_();
 }
 

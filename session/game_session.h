@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/assist.h"
 #include "game/board_view.h"
 #include "game/game_state.h"
 #include "game/history.h"
@@ -79,15 +81,22 @@ public:
     bool Undo();
     bool Redo();
 
-    // Whether the player had help in the game on show; kept elsewhere than
-    // in the save file, so put back after Restore.
-    bool PlayedWithHelp() const { return false; }
-    void SetPlayedWithHelp(bool) {}
+    // Help for a stuck player. A hint that shows a tile, a check of a game
+    // in play and a solve each mark the game as played with help; the mark
+    // stays with that game through undo and redo (undoing a solve keeps it:
+    // the layout has been seen) and a new deal starts without it. Solve is
+    // one step to undo; it draws on `view` and shows the result.
+    Hint AskHint();
+    CheckResult AskCheck();
+    bool Solve(BoardView& view);
+    bool PlayedWithHelp() const;
+    // For a mark kept elsewhere than in the save file, put back after Restore.
+    void SetPlayedWithHelp(bool helped);
 
     // Told of every new deal by the player (START, a size, a double-click
     // after a result; not the deals of a restore nor an undo or redo), and of
-    // every step that puts a result on show where none was (a drop, an undo
-    // or redo): a game may end more than once.
+    // every step that puts a result on show where none was (a drop, a solve,
+    // an undo or redo): a game may end more than once.
     void OnGameDealt(std::function<void()> listener) { dealt_ = std::move(listener); }
     void OnGameEnded(std::function<void(const GameEnd&)> listener) { ended_ = std::move(listener); }
 
@@ -157,9 +166,18 @@ private:
         ChoiceEffects& window_;
     };
 
+    // What tells one game from another through undo and redo.
+    struct GameKey {
+        Grid answer{};
+        std::uint8_t width = 0;
+        std::uint8_t height = 0;
+        bool operator==(const GameKey&) const = default;
+    };
+    GameKey KeyOfGame() const { return {game_.Answer, game_.AreaWidth, game_.AreaHeight}; }
     void Dealt();
     void TellIfEnded(bool resultBefore);
     void WriteRecords(const std::optional<SaveValues>& onDisk);
+
     SaveValues WithNormalCellSize(SaveValues values) const;
     bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
 
@@ -179,6 +197,7 @@ private:
     bool endedFromOutside_ = false;
     std::filesystem::path startFolder_;
     bool restoring_ = false;
+    std::vector<GameKey> helped_;  // the games of this run played with help
     std::function<void()> dealt_;
     std::function<void(const GameEnd&)> ended_;
     PlayRecords record_;

@@ -291,45 +291,58 @@
         <source>Wrapped to the top of the board.</source>
         <translation>Zurück zum Anfang des Spielbretts.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
+    <message>
+        <source>Hint: the %1 on %2 belongs on %3.</source>
+        <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
+        <translation>Tipp: Das %1 auf %2 gehört auf %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
+        <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
+        <translation>Tipp: Das Spielfeld ist voll, und das %1 auf %2 liegt nicht dort, wo es gebaut wurde: Nehmen Sie es heraus, zum Beispiel nach %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on %2.</source>
+        <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
+        <translation>Tipp: Das %1 in der Hand gehört auf %2.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
+        <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
+        <translation>Tipp: Das %1 in der Hand gehört auf keinen der freien Plätze: Legen Sie es außerhalb des Spielfelds ab, zum Beispiel auf %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
+        <translation>Kein Tipp: Das Spiel ist beendet. Eingabetaste oder Doppelklick für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>No hint: these tiles cannot make the layout that was built.</source>
+        <translation>Kein Tipp: Aus diesen Teilen lässt sich das gebaute Muster nicht legen.</translation>
+    </message>
+    <message>
+        <source>Check: all placed pipes meet.</source>
+        <translation>Prüfung: Alle gelegten Rohre treffen aufeinander.</translation>
+    </message>
+    <message>
+        <source>Check: 1 pipe end meets nothing, on %1.</source>
+        <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
+        <translation>Prüfung: 1 Rohrende trifft auf nichts, auf %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>Check: %n pipe ends meet nothing, on %1.</source>
+        <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
+            <numerusform>Prüfung: %n Rohrende trifft auf nichts, auf %1.</numerusform>
+            <numerusform>Prüfung: %n Rohrenden treffen auf nichts, auf %1.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>minutes, seconds</comment>
-        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <source>Nothing to solve: the tiles lie as they were built.</source>
+        <translation>Nichts zu lösen: Die Teile liegen wie ursprünglich gebaut.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>hours, minutes, seconds</comment>
-        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Time %1, %n move(s).</source>
-        <translation>
-            <numerusform>Zeit %1, %n Zug.</numerusform>
-            <numerusform>Zeit %1, %n Züge.</numerusform>
-        </translation>
+        <source>Solved: every tile lies where it was built.</source>
+        <translation>Gelöst: Jedes Teil liegt, wo es gebaut wurde.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +498,21 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;A new game builds a network of pipes in the play area in the middle of the board, then scatters its tiles around it. Put every tile back into the play area so that every pipe end meets another and no pipe leads out of the area. Tiles without any pipe need not be placed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — you found the layout that was built. &lt;b&gt;CLEAR!!&lt;/b&gt; — another layout in which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; press any button on a tile, move, and release over an empty slot of the play area or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. Drag the window&apos;s border to make the board larger or smaller.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Type&lt;/b&gt; chooses the look of the tiles; &lt;b&gt;Width&lt;/b&gt; and &lt;b&gt;Height&lt;/b&gt; the size of the play area, and a change deals a new game.&lt;/p&gt;</source>
@@ -535,6 +563,10 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
         <translation>liest die vier Felder um den Cursor vor</translation>
     </message>
     <message>
+        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
+        <translation>wiederholt den Stand: das Ergebnis oder die übrigen Teile, das Teil in der Hand, das Feld des Cursors</translation>
+    </message>
+    <message>
         <source>takes back the last move or new game</source>
         <translation>nimmt den letzten Zug oder das letzte neue Spiel zurück</translation>
     </message>
@@ -565,12 +597,28 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
         <translation>zeigt dieses Fenster</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
-        <translation>wiederholt den Stand: das Ergebnis oder die übrigen Teile, Zeit und Züge, das Teil in der Hand, das Feld des Cursors</translation>
+        <source>gives a hint: marks a tile and where it belongs, says both and takes the cursor to the tile; again, with the tile in hand, to where it belongs</source>
+        <translation>gibt einen Tipp: markiert ein Teil und seinen Platz, nennt beide und bringt den Cursor zum Teil; noch einmal, mit dem Teil in der Hand, zu seinem Platz</translation>
     </message>
     <message>
-        <source>shows your records: games, results, best times and fewest moves for each size</source>
-        <translation>zeigt deine Bilanz: Spiele, Ergebnisse, Bestzeiten und wenigste Züge für jede Größe</translation>
+        <source>checks the placed tiles: marks each with a pipe end that meets nothing, says how many, and never which layout was built</source>
+        <translation>prüft die gelegten Teile: markiert jedes mit einem Rohrende, das auf nichts trifft, nennt ihre Zahl und verrät nie das gebaute Muster</translation>
+    </message>
+    <message>
+        <source>gives a hint, wherever the focus is</source>
+        <translation>gibt einen Tipp, wo auch immer der Fokus ist</translation>
+    </message>
+    <message>
+        <source>checks the placed tiles, wherever the focus is</source>
+        <translation>prüft die gelegten Teile, wo auch immer der Fokus ist</translation>
+    </message>
+    <message>
+        <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
+        <translation>löst das Spiel: legt jedes Teil, wo es gebaut wurde, als ein Schritt, den Strg+Z zurücknimmt</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
+        <translation>öffnet das Menü mit Tipp, Prüfen und Lösen; ebenso ein Rechtsklick außerhalb des Spielbretts</translation>
     </message>
 </context>
 <context>
@@ -650,139 +698,6 @@ Grund: %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Ende der Liste.</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsKeeper</name>
-    <message>
-        <source>&amp;Records…</source>
-        <translation>&amp;Bilanz…</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsWindow</name>
-    <message>
-        <source>Dealt</source>
-        <translation>Gegeben</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Gelöst</translation>
-    </message>
-    <message>
-        <source>Perfect!!</source>
-        <translation>Perfect!!</translation>
-    </message>
-    <message>
-        <source>CLEAR!!</source>
-        <translation>CLEAR!!</translation>
-    </message>
-    <message>
-        <source>Best time</source>
-        <translation>Bestzeit</translation>
-    </message>
-    <message>
-        <source>Fewest moves</source>
-        <translation>Wenigste Züge</translation>
-    </message>
-    <message>
-        <source>Finished with help</source>
-        <translation>Gelöst mit Hilfe</translation>
-    </message>
-    <message>
-        <source>Perfect!! with help</source>
-        <translation>Perfect!! mit Hilfe</translation>
-    </message>
-    <message>
-        <source>CLEAR!! with help</source>
-        <translation>CLEAR!! mit Hilfe</translation>
-    </message>
-    <message>
-        <source>Best time with help</source>
-        <translation>Bestzeit mit Hilfe</translation>
-    </message>
-    <message>
-        <source>Fewest moves with help</source>
-        <translation>Wenigste Züge mit Hilfe</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>An empty place in the records: no such game yet.</extracomment>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>Die Bilanz konnte nicht gelesen werden (%1): sie wird beiseitegelegt, und beim nächsten Speichern beginnt eine neue Datei.</translation>
-    </message>
-    <message>
-        <source>The records cannot be read or written: %1.</source>
-        <translation>Die Bilanz kann weder gelesen noch geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Bilanz</translation>
-    </message>
-    <message>
-        <source>Records for each play area</source>
-        <translation>Bilanz für jedes Spielfeld</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Records…</source>
-        <translation>Bilanz &amp;löschen…</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, finished: %3</source>
-        <translation>Dieses Spiel, Spielfeld %1 × %2, gelöst: %3</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, so far: %3</source>
-        <translation>Dieses Spiel, Spielfeld %1 × %2, bisher: %3</translation>
-    </message>
-    <message>
-        <source>Kept in %1.</source>
-        <translation>Gespeichert in %1.</translation>
-    </message>
-    <message>
-        <source>Play area</source>
-        <translation>Spielfeld</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
-        <translation>%1 mal %2</translation>
-    </message>
-    <message>
-        <source>No games yet</source>
-        <translation>Noch keine Spiele</translation>
-    </message>
-    <message>
-        <source>Clear Records</source>
-        <translation>Bilanz löschen</translation>
-    </message>
-    <message>
-        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>Die ganze Bilanz löschen? Die Zahlen, Bestzeiten und wenigsten Züge aller Spielfelder gehen verloren; das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <translation>Behalten</translation>
-    </message>
-    <message>
-        <source>Records Not Cleared</source>
-        <translation>Bilanz nicht gelöscht</translation>
-    </message>
-    <message>
-        <source>The records could not be cleared: %1.</source>
-        <translation>Die Bilanz konnte nicht gelöscht werden: %1.</translation>
     </message>
 </context>
 </TS>

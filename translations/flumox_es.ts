@@ -291,45 +291,58 @@
         <source>Wrapped to the top of the board.</source>
         <translation>Se vuelve al principio del tablero.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
+    <message>
+        <source>Hint: the %1 on %2 belongs on %3.</source>
+        <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
+        <translation>Pista: la %1 de %2 va en %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
+        <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
+        <translation>Pista: el área de juego está llena y la %1 de %2 no está donde se construyó: sácala, por ejemplo a %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on %2.</source>
+        <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
+        <translation>Pista: la %1 que llevas va en %2.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
+        <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
+        <translation>Pista: la %1 que llevas no va en ninguno de los huecos libres: suéltala fuera del área de juego, por ejemplo en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
+        <translation>No hay pista: la partida ha terminado. Pulsa Intro o haz doble clic para una nueva partida.</translation>
+    </message>
+    <message>
+        <source>No hint: these tiles cannot make the layout that was built.</source>
+        <translation>No hay pista: con estas piezas no se puede formar la disposición construida.</translation>
+    </message>
+    <message>
+        <source>Check: all placed pipes meet.</source>
+        <translation>Comprobación: todas las tuberías puestas se unen.</translation>
+    </message>
+    <message>
+        <source>Check: 1 pipe end meets nothing, on %1.</source>
+        <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
+        <translation>Comprobación: 1 extremo de tubería no se une con nada, en %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>Check: %n pipe ends meet nothing, on %1.</source>
+        <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
+            <numerusform>Comprobación: %n extremo de tubería no se une con nada, en %1.</numerusform>
+            <numerusform>Comprobación: %n extremos de tubería no se unen con nada, en %1.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>minutes, seconds</comment>
-        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <source>Nothing to solve: the tiles lie as they were built.</source>
+        <translation>Nada que resolver: las piezas están como se construyeron.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>hours, minutes, seconds</comment>
-        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n hora</numerusform>
-            <numerusform>%n horas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Time %1, %n move(s).</source>
-        <translation>
-            <numerusform>Tiempo %1, %n movimiento.</numerusform>
-            <numerusform>Tiempo %1, %n movimientos.</numerusform>
-        </translation>
+        <source>Solved: every tile lies where it was built.</source>
+        <translation>Resuelto: cada pieza está donde se construyó.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +498,21 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;A new game builds a network of pipes in the play area in the middle of the board, then scatters its tiles around it. Put every tile back into the play area so that every pipe end meets another and no pipe leads out of the area. Tiles without any pipe need not be placed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — you found the layout that was built. &lt;b&gt;CLEAR!!&lt;/b&gt; — another layout in which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; press any button on a tile, move, and release over an empty slot of the play area or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. Drag the window&apos;s border to make the board larger or smaller.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Type&lt;/b&gt; chooses the look of the tiles; &lt;b&gt;Width&lt;/b&gt; and &lt;b&gt;Height&lt;/b&gt; the size of the play area, and a change deals a new game.&lt;/p&gt;</source>
@@ -535,6 +563,10 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>lee las cuatro casillas alrededor del cursor</translation>
     </message>
     <message>
+        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
+        <translation>repite el estado: el resultado o las piezas que quedan, la pieza que llevas, la casilla del cursor</translation>
+    </message>
+    <message>
         <source>takes back the last move or new game</source>
         <translation>deshace el último movimiento o la última partida nueva</translation>
     </message>
@@ -565,12 +597,28 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>muestra esta ventana</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
-        <translation>repite el estado: el resultado o las piezas que faltan, el tiempo y los movimientos, la pieza en la mano, la casilla del cursor</translation>
+        <source>gives a hint: marks a tile and where it belongs, says both and takes the cursor to the tile; again, with the tile in hand, to where it belongs</source>
+        <translation>da una pista: marca una pieza y su sitio, dice ambos y lleva el cursor a la pieza; otra vez, con la pieza en la mano, a su sitio</translation>
     </message>
     <message>
-        <source>shows your records: games, results, best times and fewest moves for each size</source>
-        <translation>muestra tus récords: partidas, resultados, mejores tiempos y menos movimientos para cada tamaño</translation>
+        <source>checks the placed tiles: marks each with a pipe end that meets nothing, says how many, and never which layout was built</source>
+        <translation>comprueba las piezas puestas: marca cada una con un extremo de tubería que no se une con nada, dice cuántos y nunca revela la disposición construida</translation>
+    </message>
+    <message>
+        <source>gives a hint, wherever the focus is</source>
+        <translation>da una pista, esté donde esté el foco</translation>
+    </message>
+    <message>
+        <source>checks the placed tiles, wherever the focus is</source>
+        <translation>comprueba las piezas puestas, esté donde esté el foco</translation>
+    </message>
+    <message>
+        <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
+        <translation>resuelve: pone cada pieza donde se construyó, en un solo paso que Ctrl+Z deshace</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
+        <translation>abre el menú de Pista, Comprobar y Resolver; también un clic derecho fuera del tablero</translation>
     </message>
 </context>
 <context>
@@ -650,139 +698,6 @@ Motivo: %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Final de la lista.</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsKeeper</name>
-    <message>
-        <source>&amp;Records…</source>
-        <translation>&amp;Récords…</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsWindow</name>
-    <message>
-        <source>Dealt</source>
-        <translation>Repartidas</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminadas</translation>
-    </message>
-    <message>
-        <source>Perfect!!</source>
-        <translation>Perfect!!</translation>
-    </message>
-    <message>
-        <source>CLEAR!!</source>
-        <translation>CLEAR!!</translation>
-    </message>
-    <message>
-        <source>Best time</source>
-        <translation>Mejor tiempo</translation>
-    </message>
-    <message>
-        <source>Fewest moves</source>
-        <translation>Menos movimientos</translation>
-    </message>
-    <message>
-        <source>Finished with help</source>
-        <translation>Terminadas con ayuda</translation>
-    </message>
-    <message>
-        <source>Perfect!! with help</source>
-        <translation>Perfect!! con ayuda</translation>
-    </message>
-    <message>
-        <source>CLEAR!! with help</source>
-        <translation>CLEAR!! con ayuda</translation>
-    </message>
-    <message>
-        <source>Best time with help</source>
-        <translation>Mejor tiempo con ayuda</translation>
-    </message>
-    <message>
-        <source>Fewest moves with help</source>
-        <translation>Menos movimientos con ayuda</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>An empty place in the records: no such game yet.</extracomment>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>No se pudieron leer los récords (%1): se guardan aparte y se empieza un archivo nuevo en el próximo guardado.</translation>
-    </message>
-    <message>
-        <source>The records cannot be read or written: %1.</source>
-        <translation>Los récords no se pueden leer ni escribir: %1.</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Records for each play area</source>
-        <translation>Récords de cada área de juego</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Records…</source>
-        <translation>&amp;Borrar récords…</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, finished: %3</source>
-        <translation>Esta partida, área de juego de %1 por %2, terminada: %3</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, so far: %3</source>
-        <translation>Esta partida, área de juego de %1 por %2, hasta ahora: %3</translation>
-    </message>
-    <message>
-        <source>Kept in %1.</source>
-        <translation>Guardados en %1.</translation>
-    </message>
-    <message>
-        <source>Play area</source>
-        <translation>Área de juego</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
-        <translation>%1 por %2</translation>
-    </message>
-    <message>
-        <source>No games yet</source>
-        <translation>Aún no hay partidas</translation>
-    </message>
-    <message>
-        <source>Clear Records</source>
-        <translation>Borrar récords</translation>
-    </message>
-    <message>
-        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>¿Borrar todos tus récords? Se pierden las cuentas, los mejores tiempos y los menos movimientos de cada área de juego; no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <translation>Conservar</translation>
-    </message>
-    <message>
-        <source>Records Not Cleared</source>
-        <translation>Récords no borrados</translation>
-    </message>
-    <message>
-        <source>The records could not be cleared: %1.</source>
-        <translation>No se pudieron borrar los récords: %1.</translation>
     </message>
 </context>
 </TS>

@@ -291,45 +291,58 @@
         <source>Wrapped to the top of the board.</source>
         <translation>Reprise en haut du plateau.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
+    <message>
+        <source>Hint: the %1 on %2 belongs on %3.</source>
+        <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
+        <translation>Indice : la %1 en %2 va en %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
+        <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
+        <translation>Indice : la zone de jeu est pleine et la %1 en %2 n’est pas à sa place d’origine : sortez-la, par exemple en %3.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on %2.</source>
+        <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
+        <translation>Indice : la %1 en main va en %2.</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
+        <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
+        <translation>Indice : la %1 en main ne va sur aucun des emplacements libres : posez-la hors de la zone de jeu, par exemple en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
+        <translation>Aucun indice : la partie est terminée. Appuyez sur Entrée ou double-cliquez pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>No hint: these tiles cannot make the layout that was built.</source>
+        <translation>Aucun indice : ces pièces ne peuvent pas former la disposition d’origine.</translation>
+    </message>
+    <message>
+        <source>Check: all placed pipes meet.</source>
+        <translation>Vérification : tous les tuyaux posés se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Check: 1 pipe end meets nothing, on %1.</source>
+        <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
+        <translation>Vérification : 1 bout de tuyau ne rejoint rien, en %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>Check: %n pipe ends meet nothing, on %1.</source>
+        <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>Vérification : %n bout de tuyau ne rejoint rien, en %1.</numerusform>
+            <numerusform>Vérification : %n bouts de tuyau ne rejoignent rien, en %1.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>minutes, seconds</comment>
-        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <source>Nothing to solve: the tiles lie as they were built.</source>
+        <translation>Rien à résoudre : les pièces sont placées comme à l’origine.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>hours, minutes, seconds</comment>
-        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Time %1, %n move(s).</source>
-        <translation>
-            <numerusform>Temps %1, %n coup.</numerusform>
-            <numerusform>Temps %1, %n coups.</numerusform>
-        </translation>
+        <source>Solved: every tile lies where it was built.</source>
+        <translation>Résolu : chaque pièce est à sa place d’origine.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +498,21 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Résoudre</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;A new game builds a network of pipes in the play area in the middle of the board, then scatters its tiles around it. Put every tile back into the play area so that every pipe end meets another and no pipe leads out of the area. Tiles without any pipe need not be placed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — you found the layout that was built. &lt;b&gt;CLEAR!!&lt;/b&gt; — another layout in which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; press any button on a tile, move, and release over an empty slot of the play area or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. Drag the window&apos;s border to make the board larger or smaller.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Type&lt;/b&gt; chooses the look of the tiles; &lt;b&gt;Width&lt;/b&gt; and &lt;b&gt;Height&lt;/b&gt; the size of the play area, and a change deals a new game.&lt;/p&gt;</source>
@@ -535,6 +563,10 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <translation>lit les quatre cases autour du curseur</translation>
     </message>
     <message>
+        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
+        <translation>répète l’état : le résultat ou les pièces restantes, la pièce en main, la case du curseur</translation>
+    </message>
+    <message>
         <source>takes back the last move or new game</source>
         <translation>annule le dernier coup ou la dernière nouvelle partie</translation>
     </message>
@@ -565,12 +597,28 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <translation>affiche cette fenêtre</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
-        <translation>répète l’état : le résultat ou les pièces restantes, le temps et les coups, la pièce en main, la case du curseur</translation>
+        <source>gives a hint: marks a tile and where it belongs, says both and takes the cursor to the tile; again, with the tile in hand, to where it belongs</source>
+        <translation>donne un indice : marque une pièce et sa place, les annonce et amène le curseur sur la pièce ; à nouveau, la pièce en main, sur sa place</translation>
     </message>
     <message>
-        <source>shows your records: games, results, best times and fewest moves for each size</source>
-        <translation>affiche vos records : parties, résultats, meilleurs temps et moins de coups pour chaque taille</translation>
+        <source>checks the placed tiles: marks each with a pipe end that meets nothing, says how many, and never which layout was built</source>
+        <translation>vérifie les pièces posées : marque chacune dont un bout de tuyau ne rejoint rien, dit combien, sans jamais révéler la disposition d’origine</translation>
+    </message>
+    <message>
+        <source>gives a hint, wherever the focus is</source>
+        <translation>donne un indice, où que soit le focus</translation>
+    </message>
+    <message>
+        <source>checks the placed tiles, wherever the focus is</source>
+        <translation>vérifie les pièces posées, où que soit le focus</translation>
+    </message>
+    <message>
+        <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
+        <translation>résout : place chaque pièce à sa place d’origine, en une étape que Ctrl+Z annule</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
+        <translation>ouvre le menu Indice, Vérifier et Résoudre ; un clic droit hors du plateau aussi</translation>
     </message>
 </context>
 <context>
@@ -650,139 +698,6 @@ Raison : %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Fin de la liste.</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsKeeper</name>
-    <message>
-        <source>&amp;Records…</source>
-        <translation>&amp;Records…</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsWindow</name>
-    <message>
-        <source>Dealt</source>
-        <translation>Distribuées</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminées</translation>
-    </message>
-    <message>
-        <source>Perfect!!</source>
-        <translation>Perfect!!</translation>
-    </message>
-    <message>
-        <source>CLEAR!!</source>
-        <translation>CLEAR!!</translation>
-    </message>
-    <message>
-        <source>Best time</source>
-        <translation>Meilleur temps</translation>
-    </message>
-    <message>
-        <source>Fewest moves</source>
-        <translation>Moins de coups</translation>
-    </message>
-    <message>
-        <source>Finished with help</source>
-        <translation>Terminées avec aide</translation>
-    </message>
-    <message>
-        <source>Perfect!! with help</source>
-        <translation>Perfect!! avec aide</translation>
-    </message>
-    <message>
-        <source>CLEAR!! with help</source>
-        <translation>CLEAR!! avec aide</translation>
-    </message>
-    <message>
-        <source>Best time with help</source>
-        <translation>Meilleur temps avec aide</translation>
-    </message>
-    <message>
-        <source>Fewest moves with help</source>
-        <translation>Moins de coups avec aide</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>An empty place in the records: no such game yet.</extracomment>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>Les records n’ont pas pu être lus (%1) : ils sont mis de côté et un nouveau fichier est commencé à la prochaine sauvegarde.</translation>
-    </message>
-    <message>
-        <source>The records cannot be read or written: %1.</source>
-        <translation>Les records ne peuvent être ni lus ni écrits : %1.</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Records for each play area</source>
-        <translation>Records pour chaque zone de jeu</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Records…</source>
-        <translation>&amp;Effacer les records…</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, finished: %3</source>
-        <translation>Cette partie, zone de jeu de %1 sur %2, terminée : %3</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, so far: %3</source>
-        <translation>Cette partie, zone de jeu de %1 sur %2, jusqu’ici : %3</translation>
-    </message>
-    <message>
-        <source>Kept in %1.</source>
-        <translation>Conservés dans %1.</translation>
-    </message>
-    <message>
-        <source>Play area</source>
-        <translation>Zone de jeu</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>No games yet</source>
-        <translation>Aucune partie pour l’instant</translation>
-    </message>
-    <message>
-        <source>Clear Records</source>
-        <translation>Effacer les records</translation>
-    </message>
-    <message>
-        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>Effacer tous vos records ? Les comptes, meilleurs temps et moins de coups de chaque zone de jeu seront perdus ; cela ne peut pas être annulé.</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <translation>Garder</translation>
-    </message>
-    <message>
-        <source>Records Not Cleared</source>
-        <translation>Records non effacés</translation>
-    </message>
-    <message>
-        <source>The records could not be cleared: %1.</source>
-        <translation>Les records n’ont pas pu être effacés : %1.</translation>
     </message>
 </context>
 </TS>

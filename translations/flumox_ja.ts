@@ -291,41 +291,57 @@
         <source>Wrapped to the top of the board.</source>
         <translation>盤の先頭に戻りました。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n秒</numerusform>
-        </translation>
+    <message>
+        <source>Hint: the %1 on %2 belongs on %3.</source>
+        <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
+        <translation>ヒント：%2の%1は%3に置きます。</translation>
+    </message>
+    <message>
+        <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
+        <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
+        <translation>ヒント：配置エリアが埋まっていますが、%2の%1は元の位置ではありません。外に出してください（たとえば%3へ）。</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on %2.</source>
+        <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
+        <translation>ヒント：持っている%1は%2に置きます。</translation>
+    </message>
+    <message>
+        <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
+        <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
+        <translation>ヒント：持っている%1はどの空きマスにも入りません。配置エリアの外に置いてください（たとえば%2）。</translation>
+    </message>
+    <message>
+        <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
+        <translation>ヒントはありません：ゲームは終わっています。新しいゲームはEnterキーかダブルクリックで。</translation>
+    </message>
+    <message>
+        <source>No hint: these tiles cannot make the layout that was built.</source>
+        <translation>ヒントはありません：これらのタイルでは元の配置を作れません。</translation>
+    </message>
+    <message>
+        <source>Check: all placed pipes meet.</source>
+        <translation>チェック：置いたパイプはすべてつながっています。</translation>
+    </message>
+    <message>
+        <source>Check: 1 pipe end meets nothing, on %1.</source>
+        <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
+        <translation>チェック：1か所のパイプの端がどこにもつながっていません（%1）。</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>Check: %n pipe ends meet nothing, on %1.</source>
+        <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>%n分</numerusform>
+            <numerusform>チェック：%nか所のパイプの端がどこにもつながっていません（%1）。</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>minutes, seconds</comment>
-        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
-        <translation>%1%2</translation>
+        <source>Nothing to solve: the tiles lie as they were built.</source>
+        <translation>解く必要はありません：タイルは元どおりに並んでいます。</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>hours, minutes, seconds</comment>
-        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
-        <translation>%1%2%3</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n時間</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Time %1, %n move(s).</source>
-        <translation>
-            <numerusform>時間 %1、%n手。</numerusform>
-        </translation>
+        <source>Solved: every tile lies where it was built.</source>
+        <translation>解きました：すべてのタイルが元の位置にあります。</translation>
     </message>
 </context>
 <context>
@@ -481,6 +497,21 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>チェック(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>解く(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;A new game builds a network of pipes in the play area in the middle of the board, then scatters its tiles around it. Put every tile back into the play area so that every pipe end meets another and no pipe leads out of the area. Tiles without any pipe need not be placed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — you found the layout that was built. &lt;b&gt;CLEAR!!&lt;/b&gt; — another layout in which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; press any button on a tile, move, and release over an empty slot of the play area or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. Drag the window&apos;s border to make the board larger or smaller.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Type&lt;/b&gt; chooses the look of the tiles; &lt;b&gt;Width&lt;/b&gt; and &lt;b&gt;Height&lt;/b&gt; the size of the play area, and a change deals a new game.&lt;/p&gt;</source>
@@ -531,6 +562,10 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <translation>カーソルの周りの4マスを読み上げます</translation>
     </message>
     <message>
+        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
+        <translation>状況をもう一度読み上げます：結果または残りのタイル、持っているタイル、カーソルのマス</translation>
+    </message>
+    <message>
         <source>takes back the last move or new game</source>
         <translation>最後の手または新しいゲームを取り消します</translation>
     </message>
@@ -561,12 +596,28 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <translation>このウィンドウを表示します</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
-        <translation>状況をもう一度読み上げます：結果または残りのタイル、時間と手数、持っているタイル、カーソルのマス</translation>
+        <source>gives a hint: marks a tile and where it belongs, says both and takes the cursor to the tile; again, with the tile in hand, to where it belongs</source>
+        <translation>ヒントを出します：タイルとその置き場所に印を付けて読み上げ、カーソルをタイルへ移します。タイルを持ってもう一度押すと置き場所へ移します</translation>
     </message>
     <message>
-        <source>shows your records: games, results, best times and fewest moves for each size</source>
-        <translation>記録を表示します：サイズごとのゲーム数、結果、最短時間、最少手数</translation>
+        <source>checks the placed tiles: marks each with a pipe end that meets nothing, says how many, and never which layout was built</source>
+        <translation>置いたタイルをチェックします：どこにもつながらないパイプの端があるタイルに印を付けて数を読み上げます。元の配置は明かしません</translation>
+    </message>
+    <message>
+        <source>gives a hint, wherever the focus is</source>
+        <translation>フォーカスがどこにあってもヒントを出します</translation>
+    </message>
+    <message>
+        <source>checks the placed tiles, wherever the focus is</source>
+        <translation>フォーカスがどこにあっても置いたタイルをチェックします</translation>
+    </message>
+    <message>
+        <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
+        <translation>解きます：すべてのタイルを元の位置に置きます。Ctrl+Zで一度に取り消せます</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
+        <translation>ヒント、チェック、解くのメニューを開きます。盤の外で右クリックしても開きます</translation>
     </message>
 </context>
 <context>
@@ -646,139 +697,6 @@ Reason: %2</source>
     <message>
         <source>End of the list.</source>
         <translation>リストの末尾です。</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsKeeper</name>
-    <message>
-        <source>&amp;Records…</source>
-        <translation>記録(&amp;R)…</translation>
-    </message>
-</context>
-<context>
-    <name>flumox::RecordsWindow</name>
-    <message>
-        <source>Dealt</source>
-        <translation>配布</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Perfect!!</source>
-        <translation>Perfect!!</translation>
-    </message>
-    <message>
-        <source>CLEAR!!</source>
-        <translation>CLEAR!!</translation>
-    </message>
-    <message>
-        <source>Best time</source>
-        <translation>最短時間</translation>
-    </message>
-    <message>
-        <source>Fewest moves</source>
-        <translation>最少手数</translation>
-    </message>
-    <message>
-        <source>Finished with help</source>
-        <translation>ヘルプありで完成</translation>
-    </message>
-    <message>
-        <source>Perfect!! with help</source>
-        <translation>ヘルプありで Perfect!!</translation>
-    </message>
-    <message>
-        <source>CLEAR!! with help</source>
-        <translation>ヘルプありで CLEAR!!</translation>
-    </message>
-    <message>
-        <source>Best time with help</source>
-        <translation>ヘルプありの最短時間</translation>
-    </message>
-    <message>
-        <source>Fewest moves with help</source>
-        <translation>ヘルプありの最少手数</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <extracomment>An empty place in the records: no such game yet.</extracomment>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>記録を読み込めませんでした（%1）。別名で保管し、次の保存で新しいファイルを始めます。</translation>
-    </message>
-    <message>
-        <source>The records cannot be read or written: %1.</source>
-        <translation>記録を読み書きできません：%1。</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>記録</translation>
-    </message>
-    <message>
-        <source>Records for each play area</source>
-        <translation>配置エリアごとの記録</translation>
-    </message>
-    <message>
-        <source>C&amp;lear Records…</source>
-        <translation>記録を消去(&amp;L)…</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, finished: %3</source>
-        <translation>このゲーム（配置エリア %1×%2、完成）：%3</translation>
-    </message>
-    <message>
-        <source>This game, play area %1 by %2, so far: %3</source>
-        <translation>このゲーム（配置エリア %1×%2、ここまで）：%3</translation>
-    </message>
-    <message>
-        <source>Kept in %1.</source>
-        <translation>保存場所：%1。</translation>
-    </message>
-    <message>
-        <source>Play area</source>
-        <translation>配置エリア</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
-        <translation>%1×%2</translation>
-    </message>
-    <message>
-        <source>%1 by %2</source>
-        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
-        <translation>%1×%2</translation>
-    </message>
-    <message>
-        <source>No games yet</source>
-        <translation>まだゲームがありません</translation>
-    </message>
-    <message>
-        <source>Clear Records</source>
-        <translation>記録の消去</translation>
-    </message>
-    <message>
-        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>記録をすべて消去しますか？すべての配置エリアの回数、最短時間、最少手数が失われます。元に戻せません。</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>消去</translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <translation>残す</translation>
-    </message>
-    <message>
-        <source>Records Not Cleared</source>
-        <translation>記録は消去されませんでした</translation>
-    </message>
-    <message>
-        <source>The records could not be cleared: %1.</source>
-        <translation>記録を消去できませんでした：%1。</translation>
     </message>
 </context>
 </TS>

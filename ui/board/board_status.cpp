@@ -47,11 +47,6 @@ QString Counted(const char* text, std::uint64_t count) {
     return said;
 }
 
-//: A cell of the board, counted from 1 at the top-left corner.
-QString CellName(int row, int col) {
-    return QCoreApplication::translate("Board", "row %1, column %2").arg(row + 1).arg(col + 1);
-}
-
 QString Joined(QStringList parts) {
     parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
@@ -113,6 +108,11 @@ QString NoFitText(const GameState& game) {
 }
 
 }  // namespace
+
+//: A cell of the board, counted from 1 at the top-left corner.
+QString CellName(int row, int col) {
+    return QCoreApplication::translate("Board", "row %1, column %2").arg(row + 1).arg(col + 1);
+}
 
 QString BoardStatusText(const GameState& game) { return Joined({CountOrResult(game), InHand(game)}); }
 

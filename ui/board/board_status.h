@@ -16,6 +16,9 @@ QString BoardStatusText(const GameState& game);
 // The texts of the keyboard's announcements. Rows and columns are counted
 // from 1, as a player counts them.
 
+// "row 3, column 5".
+QString CellName(int row, int col);
+
 // A cell code in words: "tile with pipes right and down", "empty slot", "empty".
 QString CellCodeText(CellCode code);
 

@@ -66,6 +66,9 @@ void FillRing(QPainter& painter, const QRect& outer, int width, const QColor& co
 
 constexpr qreal FirstMessagePoints = 20.25;
 
+// Long enough to find both cells of a hint on a full board.
+constexpr int MarksShownMs = 5000;
+
 }  // namespace
 
 BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QWidget* parent)
@@ -90,6 +93,9 @@ BoardWidget::BoardWidget(const GameState& game, const QString& messageFamily, QW
     setMouseTracking(true);
     // By Tab only: a click must not take the focus, so Enter stays START for mouse players.
     setFocusPolicy(Qt::TabFocus);
+    marksShown_.setSingleShot(true);
+    marksShown_.setInterval(MarksShownMs);
+    connect(&marksShown_, &QTimer::timeout, this, &BoardWidget::ClearMarks);
 }
 
 void BoardWidget::FollowScreen() { picture_.SetScreen(devicePixelRatioF(), logicalDpiX(), logicalDpiY()); }
@@ -99,6 +105,7 @@ void BoardWidget::Show(const QRect& changed) {
 }
 
 void BoardWidget::DrawBoard() {
+    ClearMarks();
     FollowScreen();
     Show(picture_.DrawBoard());
 }
@@ -129,6 +136,7 @@ void BoardWidget::FollowCellSize(std::int16_t cellSize) {
 // stepping through the history stays quick; the whole board when a result
 // message comes or goes, since it lies across many cells.
 void BoardWidget::RedrawChanged(const GameState& before) {
+    ClearMarks();
     if (IsResult(before.Remain) || IsResult(game_.Remain)) {
         DrawBoard();
         return;
@@ -154,10 +162,12 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(contents);
     picture_.Paint(painter, shown.translated(-contents.topLeft()), contents.topLeft());
+    const int unit = std::max(1, game_.CellSize / FrameCellSize);
+    marks_.Paint(
+        painter, shown, [this](int row, int col) { return CellRect(row, col); }, unit);
     if (!hasFocus()) return;
     const QRect cell = CursorRect();
     if (!cell.intersects(shown)) return;
-    const int unit = std::max(1, game_.CellSize / FrameCellSize);
     // The window's colours, not the board's own black.
     const CursorBands bands = CursorColors(window()->palette());
     FillRing(painter, cell, FrameBlack * unit, bands.outer);
@@ -168,6 +178,24 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 QRect BoardWidget::CellRect(int row, int col) const {
     const int size = game_.CellSize;
     return QRect(contentsRect().left() + col * size, contentsRect().top() + row * size, size, size);
+}
+
+void BoardWidget::UpdateMarks() {
+    for (const CursorCell cell : marks_.Cells()) update(CellRect(cell.row, cell.col));
+}
+
+void BoardWidget::ShowMarks(MarkKind kind, std::vector<CursorCell> cells) {
+    UpdateMarks();
+    marks_.Set(kind, std::move(cells));
+    UpdateMarks();
+    marksShown_.start();
+}
+
+void BoardWidget::ClearMarks() {
+    if (marks_.IsEmpty()) return;
+    UpdateMarks();
+    marks_.Clear();
+    marksShown_.stop();
 }
 
 QRect BoardWidget::CursorRect() const { return CellRect(cursor_.row, cursor_.col); }
@@ -206,7 +234,14 @@ void BoardWidget::PressOrRelease() {
     // down where the cursor is, so show it there first, as the pointer's last
     // move would have.
     emit Moved(CursorCentre());
-    emit Released(CursorCentre());
+    Release(CursorCentre());
+}
+
+// A tile put down is the next move: the marks asked for before it go.
+void BoardWidget::Release(QPointF position) {
+    const bool carried = game_.Dragging;
+    emit Released(position);
+    if (carried && !game_.Dragging) ClearMarks();
 }
 
 // The board answers its rows of the key table; every other key (Ctrl and Alt
@@ -247,6 +282,8 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
         // Keys that only tell: N the cursor cell's neighbours, R the game's status.
         case KeyAction::ReadNeighbours: emit Told(NeighboursText(game_, cursor_.row, cursor_.col)); return;
         case KeyAction::RepeatStatus: emit StatusAsked(cursor_.row, cursor_.col); return;
+        case KeyAction::BoardHint: emit HintAsked(); return;
+        case KeyAction::BoardCheck: emit CheckAsked(); return;
         case KeyAction::PickUpOrPutDown:
             // A held key repeats; one keystroke is one press or one release.
             if (!event->isAutoRepeat()) PressOrRelease();
@@ -280,7 +317,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) { emit Pressed(BoardPositi
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) { emit Moved(BoardPosition(event)); }
 
-void BoardWidget::mouseReleaseEvent(QMouseEvent* event) { emit Released(BoardPosition(event)); }
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) { Release(BoardPosition(event)); }
 
 // The second press of a double-click is the double-click alone; the toolkit's
 // default would report it as a press as well.

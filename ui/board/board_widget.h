@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QPointF>
+#include <QTimer>
 
 #include "game/board_view.h"
 #include "game/cursor.h"
+#include "ui/board/board_marks.h"
 #include "ui/board/board_picture.h"
 
 namespace flumox {
@@ -49,6 +51,12 @@ public:
     // A cell's place in the view, in logical pixels.
     QRect CellRect(int row, int col) const;
 
+    // A hint's or a check's marks, over the tiles until the next tile put
+    // down, undo, redo or new board, or for a few seconds.
+    void ShowMarks(MarkKind kind, std::vector<CursorCell> cells);
+    void ClearMarks();
+    const BoardMarks& Marks() const { return marks_; }
+
 signals:
     void Pressed(QPointF position);
     void Moved(QPointF position);
@@ -61,6 +69,9 @@ signals:
     void Told(const QString& text);
     // R: the status, which holds more than the board knows (the time).
     void StatusAsked(int row, int col);
+    // The board's own letters for a hint and a check.
+    void HintAsked();
+    void CheckAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,10 +92,14 @@ private:
     void ShowCursorCell();
     void FocusCursorCell();
     void PressOrRelease();
+    void Release(QPointF position);
+    void UpdateMarks();
 
     const GameState& game_;
     BoardPicture picture_;
     CursorCell cursor_;
+    BoardMarks marks_;
+    QTimer marksShown_;
 };
 
 }  // namespace flumox

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(window->Game().Remain != 77 && window->Game().Answer != Grid{});
         // A key with Ctrl the window has no use for is not taken by the board
         // either; Ctrl+Z reaches the window's undo from the board.
-        QKeyEvent other(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QKeyEvent other(QEvent::KeyPress, Qt::Key_J, Qt::ControlModifier);
         QApplication::sendEvent(&window->View(), &other);
         QVERIFY(!other.isAccepted());
         QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);

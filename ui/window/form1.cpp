@@ -17,10 +17,12 @@
 #include "desktop/exit_save.h"
 #include "ui/board/art_loading.h"
 #include "ui/board/board_announcer.h"
+#include "ui/board/board_assist.h"
 #include "ui/board/board_play.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
 #include "ui/panel/drop_down_list.h"
+#include "ui/window/game_menu.h"
 #include "ui/window/help_window.h"
 #include "ui/window/key_table.h"
 #include "ui/window/reader_keys.h"
@@ -68,7 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     states_ = new WindowStateKeeper(*this, *this, session_, *backdrop_);
     ConnectEvents();
     connect(new ScreenWatch(*this), &ScreenWatch::Changed, states_, &WindowStateKeeper::FitToScreen);
-    records_ = new RecordsKeeper(*this, session_);
+    new RecordsKeeper(*this, session_, menu_->Menu());
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }
@@ -76,6 +78,8 @@ Form1::~Form1() { ExitSave::Disarm(session_); }
 void Form1::BuildBoardView() {
     Pict = new BoardWidget(session_.Game(), baseFamily_, this);
     play_ = new BoardPlay(*Pict, session_);
+    assist_ = new BoardAssist(*Pict, session_, play_->Announcer());
+    menu_ = new GameMenu(*this, *Pict, *assist_);
     connect(play_, &BoardPlay::Announced, this, &Form1::Announced);
     // Every step of play is announced: a move, a new game, an undo or redo.
     connect(play_, &BoardPlay::Announced, &autosave_, &AutosaveDriver::Changed);

@@ -11,10 +11,11 @@
 
 namespace flumox {
 
+class BoardAssist;
 class BoardPlay;
 class BoardWidget;
+class GameMenu;
 class HelpWindow;
-class RecordsKeeper;
 
 // The game's one window: the control panel on top, the board view below. It
 // builds and places the widgets, lays itself out from the cell size alone,
@@ -47,6 +48,7 @@ public:
     const GameState& Game() const { return session_.Game(); }
     void SetSaveFunction(SaveFunction save) { session_.SetSaveFunction(std::move(save)); }
     BoardWidget& View() { return *Pict; }
+    GameMenu& Menu() { return *menu_; }
     std::int16_t TwipsX() const { return twipsX_; }
     std::int16_t TwipsY() const { return twipsY_; }
 
@@ -100,8 +102,9 @@ private:
     ControlPanel panel_;
     BoardWidget* Pict = nullptr;
     BoardPlay* play_ = nullptr;
+    BoardAssist* assist_ = nullptr;
+    GameMenu* menu_ = nullptr;
     HelpWindow* help_ = nullptr;  // made on first use
-    RecordsKeeper* records_ = nullptr;
     // The size the player just chose, said before the new game it deals:
     // the list's own value change is lost behind that announcement.
     QString sizeChosen_;

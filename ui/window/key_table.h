@@ -25,8 +25,14 @@ enum class KeyAction {
     JumpToSlot,
     ReadNeighbours,
     RepeatStatus,
+    BoardHint,  // the same as Hint and Check, by a letter on the board
+    BoardCheck,
     Undo,
     Redo,
+    Hint,
+    Check,
+    Solve,
+    ShowMenu,  // the window's context menu, which holds Hint, Check and Solve
     NewGame,
     CloseWindow,
     GoToList,  // a label's access key

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QWidget>
 
 #include "session/game_session.h"
@@ -10,13 +11,15 @@
 
 namespace flumox {
 
-RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session)
+RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session, QMenu& menu)
     : QObject(&window), window_(window), session_(session), open_(new QAction(tr("&Records…"), this)) {
     open_->setObjectName(QStringLiteral("ShowRecords"));
     open_->setShortcuts(KeySequences(RowFor(KeyAction::ShowRecords)));
     open_->setShortcutContext(Qt::WindowShortcut);
     connect(open_, &QAction::triggered, this, &RecordsKeeper::ShowRecords);
     window.addAction(open_);
+    menu.addSeparator();
+    menu.addAction(open_);
     window.installEventFilter(this);
 }
 

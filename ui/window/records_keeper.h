@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace flumox {
@@ -17,9 +18,10 @@ class RecordsKeeper final : public QObject {
     Q_OBJECT
 
 public:
-    RecordsKeeper(QWidget& window, GameSession& session);
+    // "Records…" goes at the end of `menu`, the window's own.
+    RecordsKeeper(QWidget& window, GameSession& session, QMenu& menu);
 
-    // "Records…" with its key, for a menu; the window answers the key itself.
+    // "Records…" with its key; the window answers the key itself.
     QAction* OpenAction() const { return open_; }
     void ShowRecords();
 
