@@ -344,6 +344,46 @@
         <source>Solved: every tile lies where it was built.</source>
         <translation>Gelöst: Jedes Teil liegt, wo es gebaut wurde.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>minutes, seconds</comment>
+        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>hours, minutes, seconds</comment>
+        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1, %n move(s).</source>
+        <translation>
+            <numerusform>Zeit %1, %n Zug.</numerusform>
+            <numerusform>Zeit %1, %n Züge.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -563,10 +603,6 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
         <translation>liest die vier Felder um den Cursor vor</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
-        <translation>wiederholt den Stand: das Ergebnis oder die übrigen Teile, das Teil in der Hand, das Feld des Cursors</translation>
-    </message>
-    <message>
         <source>takes back the last move or new game</source>
         <translation>nimmt den letzten Zug oder das letzte neue Spiel zurück</translation>
     </message>
@@ -619,6 +655,14 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     <message>
         <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
         <translation>öffnet das Menü mit Tipp, Prüfen und Lösen; ebenso ein Rechtsklick außerhalb des Spielbretts</translation>
+    </message>
+    <message>
+        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
+        <translation>wiederholt den Stand: das Ergebnis oder die übrigen Teile, Zeit und Züge, das Teil in der Hand, das Feld des Cursors</translation>
+    </message>
+    <message>
+        <source>shows your records: games, results, best times and fewest moves for each size</source>
+        <translation>zeigt deine Bilanz: Spiele, Ergebnisse, Bestzeiten und wenigste Züge für jede Größe</translation>
     </message>
 </context>
 <context>
@@ -698,6 +742,139 @@ Grund: %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Ende der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsKeeper</name>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Bilanz…</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsWindow</name>
+    <message>
+        <source>Dealt</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Perfect!!</source>
+        <translation>Perfect!!</translation>
+    </message>
+    <message>
+        <source>CLEAR!!</source>
+        <translation>CLEAR!!</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Finished with help</source>
+        <translation>Gelöst mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Perfect!! with help</source>
+        <translation>Perfect!! mit Hilfe</translation>
+    </message>
+    <message>
+        <source>CLEAR!! with help</source>
+        <translation>CLEAR!! mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Best time with help</source>
+        <translation>Bestzeit mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Fewest moves with help</source>
+        <translation>Wenigste Züge mit Hilfe</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>An empty place in the records: no such game yet.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>Die Bilanz konnte nicht gelesen werden (%1): sie wird beiseitegelegt, und beim nächsten Speichern beginnt eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read or written: %1.</source>
+        <translation>Die Bilanz kann weder gelesen noch geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Bilanz</translation>
+    </message>
+    <message>
+        <source>Records for each play area</source>
+        <translation>Bilanz für jedes Spielfeld</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records…</source>
+        <translation>Bilanz &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, finished: %3</source>
+        <translation>Dieses Spiel, Spielfeld %1 × %2, gelöst: %3</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, so far: %3</source>
+        <translation>Dieses Spiel, Spielfeld %1 × %2, bisher: %3</translation>
+    </message>
+    <message>
+        <source>Kept in %1.</source>
+        <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Bilanz löschen</translation>
+    </message>
+    <message>
+        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
+        <translation>Die ganze Bilanz löschen? Die Zahlen, Bestzeiten und wenigsten Züge aller Spielfelder gehen verloren; das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Records Not Cleared</source>
+        <translation>Bilanz nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The records could not be cleared: %1.</source>
+        <translation>Die Bilanz konnte nicht gelöscht werden: %1.</translation>
     </message>
 </context>
 </TS>

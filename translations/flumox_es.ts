@@ -344,6 +344,46 @@
         <source>Solved: every tile lies where it was built.</source>
         <translation>Resuelto: cada pieza está donde se construyó.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>minutes, seconds</comment>
+        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>hours, minutes, seconds</comment>
+        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1, %n move(s).</source>
+        <translation>
+            <numerusform>Tiempo %1, %n movimiento.</numerusform>
+            <numerusform>Tiempo %1, %n movimientos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -563,10 +603,6 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>lee las cuatro casillas alrededor del cursor</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
-        <translation>repite el estado: el resultado o las piezas que quedan, la pieza que llevas, la casilla del cursor</translation>
-    </message>
-    <message>
         <source>takes back the last move or new game</source>
         <translation>deshace el último movimiento o la última partida nueva</translation>
     </message>
@@ -619,6 +655,14 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     <message>
         <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
         <translation>abre el menú de Pista, Comprobar y Resolver; también un clic derecho fuera del tablero</translation>
+    </message>
+    <message>
+        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
+        <translation>repite el estado: el resultado o las piezas que faltan, el tiempo y los movimientos, la pieza en la mano, la casilla del cursor</translation>
+    </message>
+    <message>
+        <source>shows your records: games, results, best times and fewest moves for each size</source>
+        <translation>muestra tus récords: partidas, resultados, mejores tiempos y menos movimientos para cada tamaño</translation>
     </message>
 </context>
 <context>
@@ -698,6 +742,139 @@ Motivo: %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Final de la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsKeeper</name>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Récords…</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsWindow</name>
+    <message>
+        <source>Dealt</source>
+        <translation>Repartidas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminadas</translation>
+    </message>
+    <message>
+        <source>Perfect!!</source>
+        <translation>Perfect!!</translation>
+    </message>
+    <message>
+        <source>CLEAR!!</source>
+        <translation>CLEAR!!</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos movimientos</translation>
+    </message>
+    <message>
+        <source>Finished with help</source>
+        <translation>Terminadas con ayuda</translation>
+    </message>
+    <message>
+        <source>Perfect!! with help</source>
+        <translation>Perfect!! con ayuda</translation>
+    </message>
+    <message>
+        <source>CLEAR!! with help</source>
+        <translation>CLEAR!! con ayuda</translation>
+    </message>
+    <message>
+        <source>Best time with help</source>
+        <translation>Mejor tiempo con ayuda</translation>
+    </message>
+    <message>
+        <source>Fewest moves with help</source>
+        <translation>Menos movimientos con ayuda</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>An empty place in the records: no such game yet.</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>No se pudieron leer los récords (%1): se guardan aparte y se empieza un archivo nuevo en el próximo guardado.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read or written: %1.</source>
+        <translation>Los récords no se pueden leer ni escribir: %1.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Records for each play area</source>
+        <translation>Récords de cada área de juego</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records…</source>
+        <translation>&amp;Borrar récords…</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, finished: %3</source>
+        <translation>Esta partida, área de juego de %1 por %2, terminada: %3</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, so far: %3</source>
+        <translation>Esta partida, área de juego de %1 por %2, hasta ahora: %3</translation>
+    </message>
+    <message>
+        <source>Kept in %1.</source>
+        <translation>Guardados en %1.</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Área de juego</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Borrar récords</translation>
+    </message>
+    <message>
+        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
+        <translation>¿Borrar todos tus récords? Se pierden las cuentas, los mejores tiempos y los menos movimientos de cada área de juego; no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Records Not Cleared</source>
+        <translation>Récords no borrados</translation>
+    </message>
+    <message>
+        <source>The records could not be cleared: %1.</source>
+        <translation>No se pudieron borrar los récords: %1.</translation>
     </message>
 </context>
 </TS>

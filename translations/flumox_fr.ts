@@ -344,6 +344,46 @@
         <source>Solved: every tile lies where it was built.</source>
         <translation>Résolu : chaque pièce est à sa place d’origine.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>minutes, seconds</comment>
+        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>hours, minutes, seconds</comment>
+        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1, %n move(s).</source>
+        <translation>
+            <numerusform>Temps %1, %n coup.</numerusform>
+            <numerusform>Temps %1, %n coups.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -563,10 +603,6 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
         <translation>lit les quatre cases autour du curseur</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
-        <translation>répète l’état : le résultat ou les pièces restantes, la pièce en main, la case du curseur</translation>
-    </message>
-    <message>
         <source>takes back the last move or new game</source>
         <translation>annule le dernier coup ou la dernière nouvelle partie</translation>
     </message>
@@ -619,6 +655,14 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     <message>
         <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
         <translation>ouvre le menu Indice, Vérifier et Résoudre ; un clic droit hors du plateau aussi</translation>
+    </message>
+    <message>
+        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
+        <translation>répète l’état : le résultat ou les pièces restantes, le temps et les coups, la pièce en main, la case du curseur</translation>
+    </message>
+    <message>
+        <source>shows your records: games, results, best times and fewest moves for each size</source>
+        <translation>affiche vos records : parties, résultats, meilleurs temps et moins de coups pour chaque taille</translation>
     </message>
 </context>
 <context>
@@ -698,6 +742,139 @@ Raison : %2</translation>
     <message>
         <source>End of the list.</source>
         <translation>Fin de la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsKeeper</name>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>&amp;Records…</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsWindow</name>
+    <message>
+        <source>Dealt</source>
+        <translation>Distribuées</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Perfect!!</source>
+        <translation>Perfect!!</translation>
+    </message>
+    <message>
+        <source>CLEAR!!</source>
+        <translation>CLEAR!!</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Finished with help</source>
+        <translation>Terminées avec aide</translation>
+    </message>
+    <message>
+        <source>Perfect!! with help</source>
+        <translation>Perfect!! avec aide</translation>
+    </message>
+    <message>
+        <source>CLEAR!! with help</source>
+        <translation>CLEAR!! avec aide</translation>
+    </message>
+    <message>
+        <source>Best time with help</source>
+        <translation>Meilleur temps avec aide</translation>
+    </message>
+    <message>
+        <source>Fewest moves with help</source>
+        <translation>Moins de coups avec aide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>An empty place in the records: no such game yet.</extracomment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>Les records n’ont pas pu être lus (%1) : ils sont mis de côté et un nouveau fichier est commencé à la prochaine sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read or written: %1.</source>
+        <translation>Les records ne peuvent être ni lus ni écrits : %1.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Records for each play area</source>
+        <translation>Records pour chaque zone de jeu</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records…</source>
+        <translation>&amp;Effacer les records…</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, finished: %3</source>
+        <translation>Cette partie, zone de jeu de %1 sur %2, terminée : %3</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, so far: %3</source>
+        <translation>Cette partie, zone de jeu de %1 sur %2, jusqu’ici : %3</translation>
+    </message>
+    <message>
+        <source>Kept in %1.</source>
+        <translation>Conservés dans %1.</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Zone de jeu</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aucune partie pour l’instant</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Effacer les records</translation>
+    </message>
+    <message>
+        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
+        <translation>Effacer tous vos records ? Les comptes, meilleurs temps et moins de coups de chaque zone de jeu seront perdus ; cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Records Not Cleared</source>
+        <translation>Records non effacés</translation>
+    </message>
+    <message>
+        <source>The records could not be cleared: %1.</source>
+        <translation>Les records n’ont pas pu être effacés : %1.</translation>
     </message>
 </context>
 </TS>

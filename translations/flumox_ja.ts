@@ -343,6 +343,42 @@
         <source>Solved: every tile lies where it was built.</source>
         <translation>解きました：すべてのタイルが元の位置にあります。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>minutes, seconds</comment>
+        <extracomment>A time: &quot;1 minute 5 seconds&quot;.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>hours, minutes, seconds</comment>
+        <extracomment>A time: &quot;2 hours 0 minutes 3 seconds&quot;.</extracomment>
+        <translation>%1%2%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1, %n move(s).</source>
+        <translation>
+            <numerusform>時間 %1、%n手。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -562,10 +598,6 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <translation>カーソルの周りの4マスを読み上げます</translation>
     </message>
     <message>
-        <source>repeats the status: the result or the tiles left, the tile carried, the cursor&apos;s cell</source>
-        <translation>状況をもう一度読み上げます：結果または残りのタイル、持っているタイル、カーソルのマス</translation>
-    </message>
-    <message>
         <source>takes back the last move or new game</source>
         <translation>最後の手または新しいゲームを取り消します</translation>
     </message>
@@ -618,6 +650,14 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     <message>
         <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
         <translation>ヒント、チェック、解くのメニューを開きます。盤の外で右クリックしても開きます</translation>
+    </message>
+    <message>
+        <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
+        <translation>状況をもう一度読み上げます：結果または残りのタイル、時間と手数、持っているタイル、カーソルのマス</translation>
+    </message>
+    <message>
+        <source>shows your records: games, results, best times and fewest moves for each size</source>
+        <translation>記録を表示します：サイズごとのゲーム数、結果、最短時間、最少手数</translation>
     </message>
 </context>
 <context>
@@ -697,6 +737,139 @@ Reason: %2</source>
     <message>
         <source>End of the list.</source>
         <translation>リストの末尾です。</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsKeeper</name>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>記録(&amp;R)…</translation>
+    </message>
+</context>
+<context>
+    <name>flumox::RecordsWindow</name>
+    <message>
+        <source>Dealt</source>
+        <translation>配布</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Perfect!!</source>
+        <translation>Perfect!!</translation>
+    </message>
+    <message>
+        <source>CLEAR!!</source>
+        <translation>CLEAR!!</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最短時間</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少手数</translation>
+    </message>
+    <message>
+        <source>Finished with help</source>
+        <translation>ヘルプありで完成</translation>
+    </message>
+    <message>
+        <source>Perfect!! with help</source>
+        <translation>ヘルプありで Perfect!!</translation>
+    </message>
+    <message>
+        <source>CLEAR!! with help</source>
+        <translation>ヘルプありで CLEAR!!</translation>
+    </message>
+    <message>
+        <source>Best time with help</source>
+        <translation>ヘルプありの最短時間</translation>
+    </message>
+    <message>
+        <source>Fewest moves with help</source>
+        <translation>ヘルプありの最少手数</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>An empty place in the records: no such game yet.</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
+        <translation>記録を読み込めませんでした（%1）。別名で保管し、次の保存で新しいファイルを始めます。</translation>
+    </message>
+    <message>
+        <source>The records cannot be read or written: %1.</source>
+        <translation>記録を読み書きできません：%1。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Records for each play area</source>
+        <translation>配置エリアごとの記録</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Records…</source>
+        <translation>記録を消去(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, finished: %3</source>
+        <translation>このゲーム（配置エリア %1×%2、完成）：%3</translation>
+    </message>
+    <message>
+        <source>This game, play area %1 by %2, so far: %3</source>
+        <translation>このゲーム（配置エリア %1×%2、ここまで）：%3</translation>
+    </message>
+    <message>
+        <source>Kept in %1.</source>
+        <translation>保存場所：%1。</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>配置エリア</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A play area&apos;s size as the records show it: width × height.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <extracomment>A play area&apos;s size as a screen reader says it.</extracomment>
+        <translation>%1×%2</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>まだゲームがありません</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>記録の消去</translation>
+    </message>
+    <message>
+        <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
+        <translation>記録をすべて消去しますか？すべての配置エリアの回数、最短時間、最少手数が失われます。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>残す</translation>
+    </message>
+    <message>
+        <source>Records Not Cleared</source>
+        <translation>記録は消去されませんでした</translation>
+    </message>
+    <message>
+        <source>The records could not be cleared: %1.</source>
+        <translation>記録を消去できませんでした：%1。</translation>
     </message>
 </context>
 </TS>
