@@ -122,7 +122,9 @@ private slots:
         QMenu& menu = Menu(*window);
         QStringList entries;
         for (const QAction* action : menu.actions()) entries << action->text();
-        QCOMPARE(entries, (QStringList{QStringLiteral("&Hint"), QStringLiteral("&Check"), QStringLiteral("&Solve")}));
+        // The records last, after a separator.
+        QCOMPARE(entries, (QStringList{QStringLiteral("&Hint"), QStringLiteral("&Check"), QStringLiteral("&Solve"),
+                                       QString(), QStringLiteral("&Records…")}));
 
         QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, CellCentre(*window, 0, 0));
         QVERIFY(!menu.isVisible());

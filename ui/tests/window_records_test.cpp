@@ -1,5 +1,5 @@
 // The clock and the records in the window: the clock stops while the window
-// is minimised, Ctrl+H shows the records as a table that a screen reader
+// is minimised, Ctrl+R shows the records as a table that a screen reader
 // reads with its headers, and clearing them asks first.
 #include <QAccessible>
 #include <QApplication>
@@ -21,7 +21,7 @@ using namespace flumox::testing;
 namespace {
 
 RecordsWindow* OpenRecords(Form1& window) {
-    QTest::keyClick(window.windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key_R, Qt::ControlModifier);
     auto* records = window.findChild<RecordsWindow*>(QStringLiteral("RecordsWindow"));
     if (records && !QTest::qWaitForWindowExposed(records)) qWarning("records not exposed");
     return records;
