@@ -105,8 +105,14 @@ private slots:
         // Each cell says its column's header too.
         const QList<QAccessibleInterface*> perfectHeader =
             cells->cellAt(0, 3)->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(perfectHeader.size(), 1);
-        QCOMPARE(perfectHeader[0]->text(QAccessible::Name), QStringLiteral("Perfect!!"));
+        // Qt makes the header cells for the asker and keeps no hold of them:
+        // handed to its cache, which deletes them.
+        const auto headerName = perfectHeader.isEmpty() ? QString() : perfectHeader[0]->text(QAccessible::Name);
+        const auto headerCount = perfectHeader.size();
+        for (QAccessibleInterface* header : perfectHeader)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        QCOMPARE(headerCount, 1);
+        QCOMPARE(headerName, QStringLiteral("Perfect!!"));
 
         const GameState& game = window->Game();
         QCOMPARE(CellName(cells, 0, 0), QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight));
