@@ -163,8 +163,10 @@ def wait_for_exit(player, game):
         player.failures.append("not ok - Esc did not close the game")
 
 
-# A game's time and moves, as the result and R say them.
-TALLY = r"Time \d+ seconds?, \d+ moves?\."
+# A time as said (a slow machine may take a minute or more), and a game's
+# time and moves as the result and R say them.
+DURATION = r"(?:\d+ minutes? )?\d+ seconds?"
+TALLY = rf"Time {DURATION}, \d+ moves?\."
 
 
 def play_two_by_two(session, binary, work):
@@ -254,7 +256,7 @@ def seconds_said(player):
 def restart_midway(player, game, binary, work):
     """Three tiles placed, the game ended by SIGTERM (which saves) and started
     again in its folder: R tells the same moves and a clock that went on."""
-    player.press("r", r"6 tiles left", r"Time \d+ seconds?, 3 moves\.")
+    player.press("r", r"6 tiles left", rf"Time {DURATION}, 3 moves\.")
     before = seconds_said(player)
     game.send_signal(signal.SIGTERM)
     wait_for_exit(player, game)
@@ -262,7 +264,7 @@ def restart_midway(player, game, binary, work):
     restarted = time.monotonic()
     game = start(player.session, binary, work)
     player.expect("the restart", r"Type combo box", seconds=30)
-    player.press_then("shift+Tab", 0.1, "r", r"6 tiles left outside the play area\. Time \d+ seconds?, 3 moves\.")
+    player.press_then("shift+Tab", 0.1, "r", rf"6 tiles left outside the play area\. Time {DURATION}, 3 moves\.")
     after = seconds_said(player)
     since = time.monotonic() - restarted
     if before is None or after is None or after < before:
@@ -277,7 +279,7 @@ def restart_midway(player, game, binary, work):
 
 # The first game's row: dealt twice (from its save, then anew), finished
 # once with help, "Perfect!!", in its time and 5 moves.
-TWO_BY_TWO_ROW = r"2 by 2\. 2\. 0\. 0\. 0\. none\. none\. 1\. 1\. 0\. \d+ seconds?\. 5\.$"
+TWO_BY_TWO_ROW = rf"2 by 2\. 2\. 0\. 0\. 0\. none\. none\. 1\. 1\. 0\. {DURATION}\. 5\.$"
 
 
 def read_records(player):
@@ -286,10 +288,10 @@ def read_records(player):
     a whole row (Orca's default) or a cell with its column's header, or its
     row's when it moves up or down in a column (after Orca's Insert+F11); Tab
     goes round the buttons and back; Esc returns to the board."""
-    player.press("ctrl+r", r"Records dialog", r"This game, play area 3 by 3, finished: Time \d+ seconds?, 9 moves\.",
+    player.press("ctrl+r", r"Records dialog", rf"This game, play area 3 by 3, finished: Time {DURATION}, 9 moves\.",
                  r"Records for each play area\. table with 2 rows 12 columns " + TWO_BY_TWO_ROW)
     # Dealt once: the restart goes on with the game, it deals none.
-    player.press("Down", r"^3 by 3\. 1\. 1\. 1\. 0\. \d+ seconds?\. 9\. 0\. 0\. 0\. none\. none\.$")
+    player.press("Down", rf"^3 by 3\. 1\. 1\. 1\. 0\. {DURATION}\. 9\. 0\. 0\. 0\. none\. none\.$")
     player.press("Right", r"^Dealt column header 1\.$")
     player.press("End", r"^Fewest moves with help column header none\.$")
     player.press("Home", r"^Play area column header 3 by 3\.$")
