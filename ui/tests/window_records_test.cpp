@@ -115,7 +115,12 @@ private slots:
         QCOMPARE(headerName, QStringLiteral("Perfect!!"));
 
         const GameState& game = window->Game();
-        QCOMPARE(CellName(cells, 0, 0), QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight));
+        const QString size = QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight);
+        // And its row's: the size, not a row number, though no row header shows.
+        const QList<QAccessibleInterface*> rowHeader = cells->cellAt(0, 3)->tableCellInterface()->rowHeaderCells();
+        QCOMPARE(rowHeader.size(), 1);
+        QCOMPARE(rowHeader[0]->text(QAccessible::Name), size);
+        QCOMPARE(CellName(cells, 0, 0), size);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("%1 × %2").arg(game.AreaWidth).arg(game.AreaHeight));
         QCOMPARE(CellName(cells, 0, 2), QStringLiteral("1"));  // finished
         QCOMPARE(CellName(cells, 0, 3), QStringLiteral("1"));  // Perfect!!
