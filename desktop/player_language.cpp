@@ -13,10 +13,14 @@ namespace {
 // :/i18n/flumox_de.qm.
 QString GameCatalogue(const QString& language) { return QStringLiteral(":/i18n/flumox_%1.qm").arg(language); }
 
+// Told apart by their names' ends rather than a name filter: a filter starts
+// the regular-expression engine, half a megabyte of memory at every start.
 QStringList OfferedLanguages() {
+    const QLatin1String prefix("flumox_"), suffix(".qm");
     QStringList offered;
-    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("flumox_*.qm")}, QDir::Files))
-        offered << file.mid(7, file.size() - 10);  // between "flumox_" and ".qm"
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            offered << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     return offered;
 }
 
