@@ -70,7 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     states_ = new WindowStateKeeper(*this, *this, session_, *backdrop_);
     ConnectEvents();
     connect(new ScreenWatch(*this), &ScreenWatch::Changed, states_, &WindowStateKeeper::FitToScreen);
-    new RecordsKeeper(*this, session_, menu_->Menu());
+    new RecordsKeeper(*this, session_, *menu_);
 }
 
 Form1::~Form1() { ExitSave::Disarm(session_); }

@@ -28,10 +28,10 @@ const MenuEntry Entries[] = {
 }  // namespace
 
 GameMenu::GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist)
-    : QObject(&window), window_(window), board_(board), menu_(new QMenu(&window)) {
-    menu_->setObjectName(QStringLiteral("GameMenu"));
+    : QObject(&window), window_(window), board_(board) {
     for (const MenuEntry& entry : Entries) {
-        QAction* action = menu_->addAction(QCoreApplication::translate("GameMenu", entry.text));
+        auto* action = new QAction(QCoreApplication::translate("GameMenu", entry.text), this);
+        entries_ << action;
         action->setShortcuts(KeySequences(RowFor(entry.key)));
         action->setShortcutContext(Qt::WindowShortcut);
         // On the window too, so that the key works while the menu is closed.
@@ -46,21 +46,41 @@ GameMenu::GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist)
     window.installEventFilter(this);
 }
 
+void GameMenu::AddSeparatedEntry(QAction* action) {
+    entries_ << nullptr << action;
+    if (menu_) {
+        menu_->addSeparator();
+        menu_->addAction(action);
+    }
+}
+
+QMenu& GameMenu::Menu() {
+    if (!menu_) {
+        menu_ = new QMenu(&window_);
+        menu_->setObjectName(QStringLiteral("GameMenu"));
+        for (QAction* entry : entries_) {
+            if (entry) menu_->addAction(entry);
+            else menu_->addSeparator();
+        }
+    }
+    return *menu_;
+}
+
 void GameMenu::PopUpForKeyboard() {
     if (board_.hasFocus()) {
         const QRect cell = board_.CellRect(board_.Cursor().row, board_.Cursor().col);
-        menu_->popup(board_.mapToGlobal(cell.bottomLeft()));
+        Menu().popup(board_.mapToGlobal(cell.bottomLeft()));
         return;
     }
     const QWidget* focused = window_.focusWidget() ? window_.focusWidget() : &window_;
-    menu_->popup(focused->mapToGlobal(QPoint(0, focused->height())));
+    Menu().popup(focused->mapToGlobal(QPoint(0, focused->height())));
 }
 
 // A right-click anywhere outside the board comes up to the window.
 bool GameMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
     auto* request = static_cast<QContextMenuEvent*>(event);
-    if (request->reason() == QContextMenuEvent::Mouse) menu_->popup(request->globalPos());
+    if (request->reason() == QContextMenuEvent::Mouse) Menu().popup(request->globalPos());
     else PopUpForKeyboard();
     return true;
 }

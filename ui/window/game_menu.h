@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -21,8 +23,12 @@ class GameMenu final : public QObject {
 public:
     GameMenu(QWidget& window, BoardWidget& board, BoardAssist& assist);
 
-    // The menu itself, for entries of other parts of the window.
-    QMenu& Menu() { return *menu_; }
+    // An entry of another part of the window, after a separator, at the end.
+    void AddSeparatedEntry(QAction* action);
+
+    // The menu itself, made when first asked for: the entries' keys work
+    // without it, and a start that never opens it does not pay for it.
+    QMenu& Menu();
 
     // Opened from the keyboard: at the board's cursor while the board has
     // the focus, else under the control that has it.
@@ -34,7 +40,8 @@ protected:
 private:
     QWidget& window_;
     BoardWidget& board_;
-    QMenu* menu_;
+    QList<QAction*> entries_;  // a null entry stands for a separator
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace flumox

@@ -2,24 +2,23 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMenu>
 #include <QWidget>
 
 #include "session/game_session.h"
+#include "ui/window/game_menu.h"
 #include "ui/window/key_table.h"
 #include "ui/window/records_window.h"
 
 namespace flumox {
 
-RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session, QMenu& menu)
+RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session, GameMenu& menu)
     : QObject(&window), window_(window), session_(session), open_(new QAction(tr("&Records…"), this)) {
     open_->setObjectName(QStringLiteral("ShowRecords"));
     open_->setShortcuts(KeySequences(RowFor(KeyAction::ShowRecords)));
     open_->setShortcutContext(Qt::WindowShortcut);
     connect(open_, &QAction::triggered, this, &RecordsKeeper::ShowRecords);
     window.addAction(open_);
-    menu.addSeparator();
-    menu.addAction(open_);
+    menu.AddSeparatedEntry(open_);
     window.installEventFilter(this);
 }
 

@@ -3,11 +3,11 @@
 #include <QObject>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace flumox {
 
+class GameMenu;
 class GameSession;
 class RecordsWindow;
 
@@ -19,7 +19,7 @@ class RecordsKeeper final : public QObject {
 
 public:
     // "Records…" goes at the end of `menu`, the window's own.
-    RecordsKeeper(QWidget& window, GameSession& session, QMenu& menu);
+    RecordsKeeper(QWidget& window, GameSession& session, GameMenu& menu);
 
     // "Records…" with its key; the window answers the key itself.
     QAction* OpenAction() const { return open_; }
