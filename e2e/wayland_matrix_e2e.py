@@ -34,9 +34,6 @@ from xsession import Timeout, wait_for
 KNOWN_FAULTS = {
     # sway's title bar stands outside the size the window is told it has.
     ("sway", "title-bar"),
-    # The toolkit tells the smallest size without its own title bar and border.
-    ("mutter", "offers"),
-    ("weston", "offers"),
 }
 
 PANEL = Layout().panel

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/window/twips.h"
+#include "ui/window/wayland_size_floor.h"
 #include "ui/window/x11_size_steps.h"
 
 namespace flumox {
@@ -52,8 +53,9 @@ void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
 }
 
 void TellSizeSteps(const WindowParts& p) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const SizeHints hints = SnapSizeHints(MeasureWindow(p));
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return TellWaylandMinimum(p.window, QSize(hints.across.minimum, hints.down.minimum));
     TellX11SizeSteps(p.window, QSize(hints.across.minimum, hints.down.minimum),
                      QSize(hints.across.increment, hints.down.increment));
 }

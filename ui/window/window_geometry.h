@@ -46,8 +46,9 @@ std::int16_t LayOutInImposedSize(const WindowParts& parts, QWidget& backdrop, in
 void LeaveImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop);
 
 // Tells an X11 window manager the board's steps (base size and increment),
-// which the toolkit does not pass on; again after every resize or move of
-// the window, since the toolkit then writes its own hints anew.
+// which the toolkit does not pass on, and a Wayland compositor the smallest
+// window with the title bar the toolkit draws; again after every resize or
+// move of the window, since the toolkit then writes its own hints anew.
 void TellSizeSteps(const WindowParts& parts);
 
 // Places the board view and the panel for a layout and asks for the window's
