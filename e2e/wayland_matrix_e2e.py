@@ -31,10 +31,7 @@ from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
 from weston_session import WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
 
-KNOWN_FAULTS = {
-    # sway's title bar stands outside the size the window is told it has.
-    ("sway", "title-bar"),
-}
+KNOWN_FAULTS = set()
 
 PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.

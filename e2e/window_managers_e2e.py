@@ -132,17 +132,27 @@ def frame_extents(session, window):
 
 
 def row_title_bar(session, binary):
-    """On its own 800 x 600 screen at twice the density."""
-    with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
-        write_save(saved_lines(40, left=" 0 ", top=" 0 "))
-        game = Game(small, binary, env=dict(small.env, QT_SCALE_FACTOR="2"))
-        wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
-        time.sleep(1.5)
-        left, top, _, _, _ = game.geometry()
-        extents = frame_extents(small, game.window)
-        end(game)
-        assert top - extents[2] >= 0 and left - extents[0] >= 0, \
-            f"the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents})"
+    """On its own 800 x 600 screen at twice the density, told through the
+    X resources as a desktop does, and through the toolkit's scale factor."""
+    for density in ("Xft.dpi", "QT_SCALE_FACTOR"):
+        with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
+            env = dict(small.env)
+            if density == "Xft.dpi":
+                subprocess.run(["xrdb", "-nocpp", "-merge", "-"], input="Xft.dpi: 192\n", env=small.env, text=True,
+                               check=True, timeout=10)
+            else:
+                env["QT_SCALE_FACTOR"] = "2"
+            write_save(saved_lines(40, left=" 0 ", top=" 0 "))
+            game = Game(small, binary, env=env)
+            wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
+            time.sleep(1.5)
+            left, top, _, _, _ = game.geometry()
+            extents = frame_extents(small, game.window)
+            end(game)
+            saved = read_save()[3:5]
+            assert top - extents[2] >= 0 and left - extents[0] >= 0 and all(int(edge) >= 0 for edge in saved), \
+                f"{density}: the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents}), " \
+                f"saved at {saved}"
 
 
 def row_size_hints(session, binary):
@@ -157,7 +167,7 @@ def row_size_hints(session, binary):
 ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
         ("title-bar", row_title_bar), ("size-hints", row_size_hints)]
 
-NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl")
+NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "xrdb")
 
 
 class XWaylandSession:

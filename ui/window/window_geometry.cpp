@@ -1,5 +1,6 @@
 #include "ui/window/window_geometry.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,6 +33,12 @@ WindowMeasures MeasureWindow(const WindowParts& p) {
 }
 
 bool PlatformPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+int ServerDrawnTitleRoom(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    if (PlatformPlacesWindows() || !native || !native->frameMargins().isNull()) return 0;
+    return 2 * window.fontMetrics().height();
+}
 
 void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
     const SizeHints hints = SnapSizeHints(m);

@@ -89,7 +89,7 @@ void WindowStateKeeper::FitToScreen() {
         return;
     const QScreen* display = window_.screen();
     if (!display) return;
-    const QRect area = display->availableGeometry();
+    const QRect area = display->availableGeometry().adjusted(0, ServerDrawnTitleRoom(window_), 0, 0);
     const std::int16_t fitted =
         CellSizeForScreen(layout_.CellSize(), MeasureWindow(layout_.Parts()), {area.width(), area.height()});
     if (fitted != layout_.CellSize()) {
