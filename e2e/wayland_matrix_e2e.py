@@ -11,6 +11,7 @@ Rows:
   full-screen  the same for full screen
   title-bar    from a cell-40 save on a small output (sway: at scale 1.5), the window with its title bar on it
   offers       every size the compositor offered during the rows answered with one no larger
+  drag         a resize in steps, as a drag makes them, ends at a board's size
   no-display   an X display where nothing answers, a Wayland socket with no compositor: status 1, one line
 
 A row in KNOWN_FAULTS is run and reported, but its failure does not fail
@@ -293,6 +294,25 @@ def row_offers(driver, binary):
     assert not larger, f"{len(pairs)} answers, larger than offered: {larger[:3]}"
 
 
+def row_drag(driver, binary):
+    """sway's own resizes, one after another as a drag makes them: the window
+    answers the last with a board's size."""
+    if not isinstance(driver, SwayDriver):
+        raise Skip("no pointer to drag with here (weston's drag: e2e.wayland)")
+    with driver.running() as session:
+        game = driver.start(session, saved_lines(20))
+        wait_for("the first size", lambda: last_answer(game))
+        for step in range(1, 12):
+            driver.offer(session, game, 330 + 17 * step, 400 + 23 * step)
+            time.sleep(0.05)
+        time.sleep(1.0)
+        # The window's own answer: sway keeps the frame at the size it set
+        # through its command, around a smaller window.
+        width, height = last_answer(game)
+        end(game)
+    assert Layout().cell_size_of(width, height), f"left at {width} x {height}: no board's size"
+
+
 def row_no_display(driver, binary):
     with tempfile.TemporaryDirectory(prefix="flumox-none-") as runtime:
         os.chmod(runtime, 0o700)
@@ -308,7 +328,7 @@ def row_no_display(driver, binary):
 
 
 ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
-        ("title-bar", row_title_bar), ("offers", row_offers), ("no-display", row_no_display)]
+        ("title-bar", row_title_bar), ("offers", row_offers), ("drag", row_drag), ("no-display", row_no_display)]
 
 
 def environment_missing(environment):

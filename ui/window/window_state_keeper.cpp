@@ -8,6 +8,7 @@
 
 #include "ui/window/screen_fit.h"
 #include "ui/window/twips.h"
+#include "ui/window/x11_size_steps.h"
 
 namespace flumox {
 namespace {
@@ -28,6 +29,9 @@ WindowStateKeeper::WindowStateKeeper(QWidget& window, LaidOutWindow& layout, Gam
     changeSettled_.setSingleShot(true);
     changeSettled_.setInterval(ForeignChangeMs);
     connect(&changeSettled_, &QTimer::timeout, this, [this] { beforeChange_.reset(); });
+    dragRested_.setSingleShot(true);
+    dragRested_.setInterval(ForeignChangeMs);
+    connect(&dragRested_, &QTimer::timeout, this, &WindowStateKeeper::AskForLayoutAgain);
 }
 
 void WindowStateKeeper::NoteChange() {
@@ -163,6 +167,16 @@ void WindowStateKeeper::Resized() {
     if (foreignChange_) return;
     NoteChange();
     FitCellSize();
+    dragRested_.start();
+}
+
+// The toolkit takes the size it asked for as the window's own, so the layout
+// is asked for again as it stands, straight to the window system.
+void WindowStateKeeper::AskForLayoutAgain() {
+    if (layout_.LayingOut() || window_.isMinimized() || foreignChange_ || window_.windowState() != Qt::WindowNoState ||
+        window_.size() == std::exchange(leftAt_, window_.size()))
+        return;
+    AskX11SizeAgain(window_);
 }
 
 void WindowStateKeeper::StateChanged() {
