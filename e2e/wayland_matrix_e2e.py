@@ -12,6 +12,7 @@ Rows:
   title-bar    from a cell-40 save on a small output (sway: at scale 1.5), the window with its title bar on it
   offers       every size the compositor offered during the rows answered with one no larger
   drag         a resize in steps, as a drag makes them, ends at a board's size
+  scale        the output's scale changed while the game runs: drawn at the new scale
   no-display   an X display where nothing answers, a Wayland socket with no compositor: status 1, one line
 
 A row in KNOWN_FAULTS is run and reported, but its failure does not fail
@@ -313,6 +314,34 @@ def row_drag(driver, binary):
     assert Layout().cell_size_of(width, height), f"left at {width} x {height}: no board's size"
 
 
+def row_scale(driver, binary):
+    """sway's output scale changed from 1 to 2 while the game runs: the window
+    is drawn anew in buffers of twice its size, and back at 1."""
+    if not isinstance(driver, SwayDriver):
+        raise Skip("no output scale to change while a window is shown here")
+    with driver.running() as session:
+        game = driver.start(session, saved_lines(20))
+        size = wait_for("the first size", lambda: last_answer(game))
+        time.sleep(0.5)
+        found = []
+        for scale in (2, 1):
+            seen = len(game.errors())
+            session.msg(f"output HEADLESS-1 scale {scale}")
+
+            def buffer_at_scale():
+                buffers = re.findall(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+)",
+                                     game.errors()[seen:])
+                return buffers and (int(buffers[-1][0]), int(buffers[-1][1])) == (size[0] * scale, size[1] * scale)
+            try:
+                wait_for(f"buffers at scale {scale}", buffer_at_scale, seconds=5)
+                found.append(scale)
+            except Timeout:
+                pass
+        running = game.running()
+        end(game)
+    assert found == [2, 1] and running, f"drawn at scales {found} of 2 and 1; running: {running}"
+
+
 def row_no_display(driver, binary):
     with tempfile.TemporaryDirectory(prefix="flumox-none-") as runtime:
         os.chmod(runtime, 0o700)
@@ -328,7 +357,8 @@ def row_no_display(driver, binary):
 
 
 ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
-        ("title-bar", row_title_bar), ("offers", row_offers), ("drag", row_drag), ("no-display", row_no_display)]
+        ("title-bar", row_title_bar), ("offers", row_offers), ("drag", row_drag),
+        ("scale", row_scale), ("no-display", row_no_display)]
 
 
 def environment_missing(environment):

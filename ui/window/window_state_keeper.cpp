@@ -8,6 +8,7 @@
 
 #include "ui/window/screen_fit.h"
 #include "ui/window/twips.h"
+#include "ui/window/wayland_scale.h"
 #include "ui/window/x11_size_steps.h"
 
 namespace flumox {
@@ -87,6 +88,7 @@ void WindowStateKeeper::MoveToSavedPosition() {
 // largest cell size whose window fits; where the platform places windows, the
 // frame then goes onto the area, its title bar first.
 void WindowStateKeeper::FitToScreen() {
+    ShowAtScreenScale(window_);
     // While a window manager changes the state, the frame and the size are its own.
     if (layout_.LayingOut() || window_.isMinimized() || foreignChange_ || (window_.windowState() & ForeignStates) ||
         BeyondLargestLayout())
