@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import tempfile
 
+from dbus_client import Bus, BusError
 from xsession import wait_for
 
 
@@ -158,6 +159,12 @@ class SwaySession(CompositorSession):
         return dict(self.env, WAYLAND_DEBUG="")
 
 
+# mutter's keys for the states, as X keysyms: Super and a letter.
+SUPER = 0xFFEB
+MAXIMIZE_KEY, UNMAXIMIZE_KEY, FULL_SCREEN_KEY = "<Super>m", "<Super>n", "<Super>f"
+KEYSYMS = {"<Super>m": ord("m"), "<Super>n": ord("n"), "<Super>f": ord("f")}
+
+
 class MutterSession(CompositorSession):
     """mutter headless with one virtual monitor, on a private session bus."""
 
@@ -169,7 +176,15 @@ class MutterSession(CompositorSession):
 
     def _start(self):
         socket = "wayland-flumox-mutter"
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name, GSETTINGS_BACKEND="memory")
+        # Its settings from a file of its own: full screen has no key unless given one.
+        settings = os.path.join(self.runtime.name, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/desktop/wm/keybindings]\n"
+                          f"toggle-fullscreen=['{FULL_SCREEN_KEY}']\nmaximize=['{MAXIMIZE_KEY}']\n"
+                          f"unmaximize=['{UNMAXIMIZE_KEY}']\n")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name, GSETTINGS_BACKEND="keyfile",
+                   XDG_CONFIG_HOME=os.path.join(self.runtime.name, "config"))
         for variable in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(variable, None)
         # A session bus of its own, which mutter needs to start.
@@ -184,8 +199,30 @@ class MutterSession(CompositorSession):
         self._watch("mutter's socket", lambda: os.path.exists(os.path.join(self.runtime.name, socket)))
         self._watch("mutter's monitor", lambda: "Using Wayland display name" in self.log())
         self.env = self.game_env(socket)
+        # Keys come through a remote-desktop session, which lives as long as
+        # the bus connection that made it.
+        self.keyboard = Bus(env["DBUS_SESSION_BUS_ADDRESS"])
+        desktop = "org.gnome.Mutter.RemoteDesktop"
+
+        def session():
+            try:
+                return self.keyboard.call(desktop, "/org/gnome/Mutter/RemoteDesktop", desktop, "CreateSession")
+            except BusError:  # not on the bus yet
+                return None
+        self.remote = self._watch("mutter's remote desktop", session)
+        self.keyboard.call(desktop, self.remote, desktop + ".Session", "Start")
+
+    def press(self, combination):
+        """Presses and lets go a key of KEYSYMS with Super, as a player does."""
+        desktop = "org.gnome.Mutter.RemoteDesktop"
+        for keysym, down in ((SUPER, True), (KEYSYMS[combination], True), (KEYSYMS[combination], False),
+                             (SUPER, False)):
+            self.keyboard.call(desktop, self.remote, desktop + ".Session", "NotifyKeyboardKeysym", "ub", keysym, down)
 
     def close(self):
+        keyboard, self.keyboard = getattr(self, "keyboard", None), None
+        if keyboard:
+            keyboard.close()
         bus, self.bus = getattr(self, "bus", None), None
         try:
             super().close()

@@ -28,7 +28,8 @@ import sys
 import tempfile
 import time
 
-from compositor_sessions import MutterSession, SwaySession, sway_user
+from compositor_sessions import FULL_SCREEN_KEY, MAXIMIZE_KEY, UNMAXIMIZE_KEY, MutterSession, SwaySession, sway_user
+from dbus_client import BusError
 from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
 from weston_session import WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
@@ -53,8 +54,9 @@ def saved_lines(cell):
 
 def answers_to_offers(log):
     """Each size the compositor offered, at least the smallest the game told
-    it, with every window size the game answered before the next offer."""
-    offered, pairs, smallest = None, [], (0, 0)
+    it, with every window size the game committed before the next offer (a
+    window size counts once a commit makes it the window's)."""
+    offered, pairs, smallest, pending = None, [], (0, 0), None
     for line in log.splitlines():
         told = re.search(r"-> xdg_toplevel@\d+\.set_min_size\((\d+), (\d+)\)", line)
         if told:
@@ -68,8 +70,12 @@ def answers_to_offers(log):
                 offered = None
             continue
         answer = re.search(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", line)
-        if answer and offered and offered != (0, 0):
-            pairs.append((offered, (int(answer[1]), int(answer[2]))))
+        if answer:
+            pending = (int(answer[1]), int(answer[2]))
+        if re.search(r"-> wl_surface@\d+\.commit\(", line) and pending:
+            if offered and offered != (0, 0):
+                pairs.append((offered, pending))
+            pending = None
     return pairs
 
 
@@ -191,6 +197,11 @@ class WestonDriver(Driver):
 class MutterDriver(Driver):
     def session(self, size=(1280, 1024), **options):
         return MutterSession(size=size)
+
+    def impose(self, session, game, state, on):
+        keys = {("maximise", True): MAXIMIZE_KEY, ("maximise", False): UNMAXIMIZE_KEY,
+                ("full-screen", True): FULL_SCREEN_KEY, ("full-screen", False): FULL_SCREEN_KEY}
+        session.press(keys[state, on])
 
 
 DRIVERS = {"sway": SwayDriver, "mutter": MutterDriver, "weston": WestonDriver}
@@ -391,7 +402,7 @@ def main():
                 print(f"{environment} {name}: PASS", flush=True)
             except Skip as reason:
                 print(f"{environment} {name}: SKIP: {reason}", flush=True)
-            except (AssertionError, Timeout, RuntimeError, OSError, KeyError, subprocess.SubprocessError) as fault:
+            except (AssertionError, Timeout, RuntimeError, OSError, KeyError, BusError, subprocess.SubprocessError) as fault:
                 known = (environment, name) in KNOWN_FAULTS
                 print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",
                       flush=True)
