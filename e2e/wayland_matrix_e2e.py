@@ -309,6 +309,11 @@ def row_offers(driver, binary):
 def row_drag(driver, binary):
     """sway's own resizes, one after another as a drag makes them: the window
     answers the last with a board's size."""
+    if isinstance(driver, MutterDriver):
+        # Measured: each arrow of its resize from the keyboard (Alt+F8) offers
+        # 10 pixels more, less than a board's step, so the same board answers
+        # every step and the window never grows that way.
+        raise Skip("no pointer to drag with here, and mutter's keyboard resize steps 10 pixels, below a board's step")
     if not isinstance(driver, SwayDriver):
         raise Skip("no pointer to drag with here (weston's drag: e2e.wayland)")
     with driver.running() as session:
