@@ -3,7 +3,8 @@
 and SIGINT each save the game in progress with a carried tile back where it
 was picked up; so does the display going away; a second start in the same
 folder brings the first window to the front and opens none; a close whose save
-fails asks "Try Again" or "Close Without Saving".
+fails asks "Try Again" or "Close Without Saving"; a game ended by SIGTERM goes
+on after the restart with its clock and move count, kept in the records.
 
 Usage: lifecycle_e2e.py BUILD/flumox"""
 
@@ -14,6 +15,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from flumox_e2e import SKIPPED, Game, Layout, check, read_save, save_file_lines, tools_missing, write_save
 from xsession import XSession, wait_for
@@ -148,6 +150,66 @@ def failed_save_asks(session, binary, folder):
     os.chmod(folder, 0o755)
 
 
+def folder_game(state):
+    """The clock and moves kept in the records for the one folder played in."""
+    with open(os.path.join(state, "flumox", "records")) as records:
+        games = [line.split() for line in records if line.startswith("game ")]
+    check(len(games) == 1, f"the records keep one game in progress ({len(games)})")
+    words = games[0]
+    return int(words[words.index("ms") + 1]), int(words[words.index("moves") + 1])
+
+
+# The waiting tile's way round outside the play area, four cells a move (the
+# drag's steps need each to be a cell of its own).
+ROUND = [(0, 0), (4, 0), (4, 4), (0, 4), (0, 0)]
+
+
+def move(game, number):
+    """Drags the waiting tile on to the next cell of its way round: a move."""
+    source, target = ROUND[number], ROUND[number + 1]
+    before = game.cell_picture(*target)
+    # The pointer off the board before and after: a move onto where it already
+    # is would wait for ever, here or in the next run.
+    game.session.xdotool("mousemove", 0, 0)
+    game.drag(source, target)
+    game.session.xdotool("mousemove", 0, 0)
+    wait_for("the move to show", lambda: game.cell_picture(*target) != before, seconds=5)
+
+
+def clock_survives_restart(session, binary, folder):
+    """Three moves and a pause, SIGTERM, a restart and one move more: the
+    records the game writes at each end hold the moves added up and a clock
+    that went on. The second run is kept shorter than the first, so that a
+    clock started afresh would show less than the first run kept."""
+    state = os.path.join(folder, "state")
+    env = dict(session.env, XDG_STATE_HOME=state)
+    os.chdir(folder)
+    write_save(save_file_lines())
+    started = time.monotonic()
+    first = Game(session, binary, env=env)
+    first.settled_cell_size()
+    for number in range(3):
+        move(first, number)
+    time.sleep(3)
+    first.process.send_signal(signal.SIGTERM)
+    check(first.wait_for_exit() == 0, "SIGTERM ends a game after three moves")
+    kept_ms, moves = folder_game(state)
+    check(moves == 3 and 3000 <= kept_ms <= (time.monotonic() - started) * 1000,
+          f"and the records keep its clock and moves: {kept_ms} ms, {moves} moves")
+
+    started = time.monotonic()
+    second = Game(session, binary, env=env)
+    second.settled_cell_size()
+    move(second, 3)
+    second.process.send_signal(signal.SIGTERM)
+    check(second.wait_for_exit() == 0, "the restart in the same folder ends by SIGTERM after one move")
+    lasted = (time.monotonic() - started) * 1000
+    ms, moves = folder_game(state)
+    check(lasted < kept_ms, f"(the second run lasted {lasted:.0f} ms, less than the first)")
+    check(moves == 4 and kept_ms < ms <= kept_ms + lasted + 1000,
+          f"and goes on with the clock and the moves: {ms} ms, {moves} moves")
+
+
 def main():
     if tools_missing():
         return SKIPPED
@@ -156,12 +218,15 @@ def main():
         playing = os.path.join(work, "game")
         elsewhere = os.path.join(work, "elsewhere")
         read_only = os.path.join(work, "read-only")
-        for folder in (playing, elsewhere, read_only):
+        restarted = os.path.join(work, "restarted")
+        for folder in (playing, elsewhere, read_only, restarted):
             os.mkdir(folder)
         os.chmod(work, 0o755)
         os.chdir(playing)
         with XSession() as session:
             signals_save(session, binary)
+            clock_survives_restart(session, binary, restarted)
+            os.chdir(playing)
             one_game_per_folder(session, binary, elsewhere)
             failed_save_asks(session, binary, read_only)
             os.chdir(playing)

@@ -3,7 +3,9 @@ checked by what Orca actually said (speech-dispatcher writes every utterance
 to a file). A 2 x 2 game from a save file, Tab through the panel to the board,
 the cursor, a pick-up, a refused drop and its reason, what the carried tile's
 pipes would meet, the neighbours, an undo and a redo, checks and hints,
-"Perfect!!", the status key and the help window read line by line. Orca's own commands too: the
+"Perfect!!" with its time and moves, the status key and the help window read
+line by line; a restart midway that goes on with the clock and the moves; the
+records window read as a table. Orca's own commands too: the
 window's title, Where Am I (which must not also act in the game, in an open
 list neither), the table command on the board (which claims no table). The
 board's entry is timed and must not be lost to a key pressed 0.1 s later.
@@ -12,6 +14,7 @@ Exit code 77 (skipped) when a program is missing."""
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -141,9 +144,12 @@ class Player:
             self.failures.append(message)
 
 
-def start(session, binary, work, lines):
-    with open(os.path.join(work, "Flumox.dat"), "wb") as save:
-        save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+def start(session, binary, work, lines=None):
+    """Starts the game in `work`, from a save with these lines if given, else
+    from the save that is there."""
+    if lines:
+        with open(os.path.join(work, "Flumox.dat"), "wb") as save:
+            save.write("".join(line + "\r\n" for line in lines).encode("ascii"))
     # The game's warnings timed, to be set beside the times in Orca's debug log.
     env = dict(session.env, QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
     return session.spawn([binary], cwd=work, env=env, stdout=open(os.path.join(work, "flumox.out"), "w"),
@@ -155,6 +161,12 @@ def wait_for_exit(player, game):
         wait_for("the game to close", lambda: game.poll() is not None, seconds=10)
     except Timeout:
         player.failures.append("not ok - Esc did not close the game")
+
+
+# A time as said (a slow machine may take a minute or more), and a game's
+# time and moves as the result and R say them.
+DURATION = r"(?:\d+ minutes? )?\d+ seconds?"
+TALLY = rf"Time {DURATION}, \d+ moves?\."
 
 
 def play_two_by_two(session, binary, work):
@@ -219,8 +231,9 @@ def play_two_by_two(session, binary, work):
     player.press("t", r"tile with pipes left and up")
     player.press("space", r"Picked up tile with pipes left and up", r"The last tile to place is in hand")
     player.press("s", r"row 9, column 9")
-    player.press("space", r"Put down tile with pipes left and up on row 9, column 9", r"Perfect!!")
-    player.press("r", r"Perfect!!", r"Cursor on row 9, column 9")
+    player.press("space", r"Put down tile with pipes left and up on row 9, column 9", r"Perfect!!",
+                 TALLY)
+    player.press("r", r"Perfect!!", TALLY, r"Cursor on row 9, column 9")
     # The help, read through at once and then line by line: each key with
     # its meaning on its line, no invisible separators read out.
     player.press("F1", r"How to play", r"Tab: moves through the lists", r"Every step is spoken", seconds=30)
@@ -233,6 +246,64 @@ def play_two_by_two(session, binary, work):
     player.press("Escape", r".*")
     wait_for_exit(player, game)
     return player.failures
+
+
+def seconds_said(player):
+    found = re.search(r"Time (?:(\d+) minutes? )?(\d+) seconds?, 3 moves\.", player.heard_since_mark())
+    return int(found.group(1) or 0) * 60 + int(found.group(2)) if found else None
+
+
+def restart_midway(player, game, binary, work):
+    """Three tiles placed, the game ended by SIGTERM (which saves) and started
+    again in its folder: R tells the same moves and a clock that went on."""
+    player.press("r", r"6 tiles left", rf"Time {DURATION}, 3 moves\.")
+    before = seconds_said(player)
+    game.send_signal(signal.SIGTERM)
+    wait_for_exit(player, game)
+    player.mark = len(player.session.said())
+    restarted = time.monotonic()
+    game = start(player.session, binary, work)
+    player.expect("the restart", r"Type combo box", seconds=30)
+    player.press_then("shift+Tab", 0.1, "r", rf"6 tiles left outside the play area\. Time {DURATION}, 3 moves\.")
+    after = seconds_said(player)
+    since = time.monotonic() - restarted
+    if before is None or after is None or after < before:
+        player.failures.append(f"not ok - the clock went back over the restart: {before} s, then {after} s")
+    else:
+        print(f"ok - the restart goes on with 3 moves and the clock: {before} s, then {after} s")
+    # A fresh clock would say at most the time since the restart.
+    if since >= before:
+        print(f"# the restart took {since:.1f} s, as long as the clock before it: a fresh one would pass too")
+    return game
+
+
+# The first game's row: dealt twice (from its save, then anew), finished
+# once with help, "Perfect!!", in its time and 5 moves.
+TWO_BY_TWO_ROW = rf"2 by 2\. 2\. 0\. 0\. 0\. none\. none\. 1\. 1\. 0\. {DURATION}\. 5\.$"
+
+
+def read_records(player):
+    """The records read as a table: Ctrl+R names the window, tells this game's
+    time and moves, the table's size and the cell it stands on; the arrows read
+    a whole row (Orca's default) or a cell with its column's header, or its
+    row's when it moves up or down in a column (after Orca's Insert+F11); Tab
+    goes round the buttons and back; Esc returns to the board."""
+    player.press("ctrl+r", r"Records dialog", rf"This game, play area 3 by 3, finished: Time {DURATION}, 9 moves\.",
+                 r"Records for each play area\. table with 2 rows 12 columns " + TWO_BY_TWO_ROW)
+    # Dealt once: the restart goes on with the game, it deals none.
+    player.press("Down", rf"^3 by 3\. 1\. 1\. 1\. 0\. {DURATION}\. 9\. 0\. 0\. 0\. none\. none\.$")
+    player.press("Right", r"^Dealt column header 1\.$")
+    player.press("End", r"^Fewest moves with help column header none\.$")
+    player.press("Home", r"^Play area column header 3 by 3\.$")
+    player.press("Insert+F11", r"Speak cell")
+    player.press("Right", r"^Dealt column header 1\.$")
+    player.press("Up", r"^2 by 2 row header 2\.$")
+    player.press("Insert+F11", r"Speak row")
+    player.press("KP_Enter", r"Dealt\. 2 by 2\. table cell\. 2\. column 2 of 12 row 1 of 2")
+    player.press("Tab", r"Clear Records\.\.\. push button")
+    player.press("Tab", r"Close push button")
+    player.press("Tab", r"Records for each play area\. table with 2 rows 12 columns " + TWO_BY_TWO_ROW)
+    player.press("Escape", r"FLUMOX frame", r"Board canvas", r"row 9, column 9")
 
 
 def play_three_by_three(session, binary, work):
@@ -255,8 +326,11 @@ def play_three_by_three(session, binary, work):
         if number + 1 < len(slots):
             player.press("space", rf"Put down tile with pipes {WORDS[letter]}", rf"{8 - number} tiles? left")
         else:
-            player.press("space", r"Perfect!!")
-    player.press("r", r"Perfect!!")
+            player.press("space", r"Perfect!!", TALLY)
+        if number == 2:
+            game = restart_midway(player, game, binary, work)
+    player.press("r", r"Perfect!!", TALLY)
+    read_records(player)
     # Back to the height list; a new size deals a new game, said at once.
     player.press("shift+Tab", r"End push button")
     player.press("shift+Tab", r"Start push button")

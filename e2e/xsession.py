@@ -102,6 +102,9 @@ class XSession:
         if number:
             self.env = dict(os.environ, DISPLAY=f":{number}", HOME=self.home.name)
             self.env.pop("QT_QPA_PLATFORM", None)
+            # The game's state (single-instance names, records) under the
+            # private home, never in the developer's own state folder.
+            self.env.pop("XDG_STATE_HOME", None)
             self.env.pop("QT_SCALE_FACTOR", None)
             try:
                 if server.poll() is None and self.run(["xprop", "-root", "-len", "0"], check=False).returncode == 0:

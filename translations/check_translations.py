@@ -23,6 +23,8 @@ from pathlib import Path
 # its own.
 WINDOWS = {
     "main window": {"ControlPanel", "flumox::ControlPanel", "flumox::Form1", "Form1"},
+    # The window's menu: its entries for the board and the records' entry at its end.
+    "window's menu": {"GameMenu", "flumox::GameMenu", "flumox::RecordsKeeper"},
 }
 
 PLACEHOLDER = re.compile(r"%(?:n|L?\d{1,2})")

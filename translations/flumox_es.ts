@@ -549,7 +549,7 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation>&amp;Resolver</translation>
+        <translation>Re&amp;solver</translation>
     </message>
 </context>
 <context>

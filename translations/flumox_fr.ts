@@ -549,7 +549,7 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     </message>
     <message>
         <source>&amp;Solve</source>
-        <translation>&amp;Résoudre</translation>
+        <translation>Ré&amp;soudre</translation>
     </message>
 </context>
 <context>

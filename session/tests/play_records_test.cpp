@@ -89,7 +89,8 @@ TEST_F(PlayRecordsTest, TheClockRunsOnlyWhileShownAndStopsAtTheResult) {
 
     std::string failure;
     ASSERT_TRUE(run->Write(Saved(Finished(game)), false, failure)) << failure;
-    const SizeRecord& size = OnDisk().Size(3, 3);
+    const Records records = OnDisk();
+    const SizeRecord& size = records.Size(3, 3);
     EXPECT_EQ(size.dealt, 1u);  // the default game of this start
     EXPECT_EQ(size.unhelped, (FinishRecord{1, 0, 4000, 2}));
     EXPECT_EQ(size.helped, FinishRecord{});

@@ -530,6 +530,12 @@ TEST_P(PassingFaultTest, LeavesTheSaveAsItIsUntilThePlayersWord) {
     const std::string valid = JoinCrLf(ValidLines());
     if (c.linkToUnreadableMemory) fs::create_symlink("/proc/self/mem", SavePath());
     else WriteBytes(SavePath(), valid);
+    if (c.spareDescriptors >= 0) {
+        // A sanitizer's runtime checks a stream's type the first time through
+        // a pipe of its own: read once while there are descriptors to spare.
+        RestoreOutcome untouched = RestoreOutcome::Missing;
+        RestoreGame(SavePath(), &untouched);
+    }
     const std::vector<Entry> before = Found();
 
     RestoreOutcome found = RestoreOutcome::Missing;

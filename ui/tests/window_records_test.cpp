@@ -105,11 +105,22 @@ private slots:
         // Each cell says its column's header too.
         const QList<QAccessibleInterface*> perfectHeader =
             cells->cellAt(0, 3)->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(perfectHeader.size(), 1);
-        QCOMPARE(perfectHeader[0]->text(QAccessible::Name), QStringLiteral("Perfect!!"));
+        // Qt makes the header cells for the asker and keeps no hold of them:
+        // handed to its cache, which deletes them.
+        const auto headerName = perfectHeader.isEmpty() ? QString() : perfectHeader[0]->text(QAccessible::Name);
+        const auto headerCount = perfectHeader.size();
+        for (QAccessibleInterface* header : perfectHeader)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        QCOMPARE(headerCount, 1);
+        QCOMPARE(headerName, QStringLiteral("Perfect!!"));
 
         const GameState& game = window->Game();
-        QCOMPARE(CellName(cells, 0, 0), QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight));
+        const QString size = QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight);
+        // And its row's: the size, not a row number, though no row header shows.
+        const QList<QAccessibleInterface*> rowHeader = cells->cellAt(0, 3)->tableCellInterface()->rowHeaderCells();
+        QCOMPARE(rowHeader.size(), 1);
+        QCOMPARE(rowHeader[0]->text(QAccessible::Name), size);
+        QCOMPARE(CellName(cells, 0, 0), size);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("%1 × %2").arg(game.AreaWidth).arg(game.AreaHeight));
         QCOMPARE(CellName(cells, 0, 2), QStringLiteral("1"));  // finished
         QCOMPARE(CellName(cells, 0, 3), QStringLiteral("1"));  // Perfect!!

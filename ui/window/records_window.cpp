@@ -1,5 +1,6 @@
 #include "ui/window/records_window.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -94,6 +95,31 @@ QString FailureText(RecordsState state, const QString& reason) {
     return {};
 }
 
+// Screen readers hear the table as it takes the focus, but not the cell it
+// stands on until an arrow moves: the current cell is told as focused too,
+// after the toolkit has told of the table (which it does after this event).
+class RecordsTable final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &RecordsTable::TellCurrentCell, Qt::QueuedConnection);
+    }
+
+private:
+    void TellCurrentCell() {
+        if (!hasFocus() || !currentItem()) return;
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(this)->tableInterface();
+        QAccessibleInterface* cell = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
+        if (!cell) return;
+        QAccessibleEvent focused(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+};
+
 }  // namespace
 
 RecordsWindow::RecordsWindow(GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
@@ -103,7 +129,7 @@ RecordsWindow::RecordsWindow(GameSession& session, QWidget* parent) : QDialog(pa
     current_ = new QLabel(this);
     current_->setObjectName(QStringLiteral("CurrentGame"));
     current_->setWordWrap(true);
-    table_ = new QTableWidget(this);
+    table_ = new RecordsTable(this);
     table_->setObjectName(QStringLiteral("RecordsTable"));
     table_->setAccessibleName(tr("Records for each play area"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,6 +195,9 @@ void RecordsWindow::Fill(const Records& records) {
             //: A play area's size as a screen reader says it.
             const QString heard = tr("%1 by %2").arg(width).arg(height);
             table_->setItem(rows, 0, Cell(shown, heard, Qt::AlignLeft));
+            // The hidden row header still names the row to a screen reader,
+            // which says it as the cursor moves up or down a column.
+            table_->setVerticalHeaderItem(rows, new QTableWidgetItem(heard));
             for (std::size_t c = 0; c < std::size(Columns); ++c)
                 table_->setItem(rows, static_cast<int>(c) + 1, ValueCell(Columns[c], Columns[c].value(size)));
             ++rows;
@@ -176,6 +205,7 @@ void RecordsWindow::Fill(const Records& records) {
     if (rows == 0) {
         table_->insertRow(0);
         table_->setItem(0, 0, Cell(tr("No games yet"), tr("No games yet"), Qt::AlignLeft));
+        table_->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
     }
     clear_->setEnabled(rows > 0);
     table_->setCurrentCell(0, 0);
