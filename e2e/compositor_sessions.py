@@ -219,6 +219,15 @@ class MutterSession(CompositorSession):
                              (SUPER, False)):
             self.keyboard.call(desktop, self.remote, desktop + ".Session", "NotifyKeyboardKeysym", "ub", keysym, down)
 
+    def set_scale(self, scale):
+        """The virtual monitor's scale, through mutter's display configuration."""
+        config = "org.gnome.Mutter.DisplayConfig"
+        path = "/org/gnome/Mutter/DisplayConfig"
+        serial = self.keyboard.call(config, path, config, "GetCurrentState")
+        mode = f"{self.size[0]}x{self.size[1]}@60.000"
+        self.keyboard.call(config, path, config, "ApplyMonitorsConfig", "uua(iiduba(ssa{sv}))a{sv}", serial,
+                           1, [(0, 0, float(scale), 0, True, [("Meta-0", mode, {})])], {})
+
     def close(self):
         keyboard, self.keyboard = getattr(self, "keyboard", None), None
         if keyboard:

@@ -1,7 +1,8 @@
 """The least of a D-Bus client: method calls on a session bus, over one
 connection that stays open (a remote-desktop session of mutter lives only as
 long as the connection that made it). Standard library only; arguments of
-the types u, b, s and o, and replies read as far as a first string or path."""
+the types u, i, b, d, s and o in arrays, structs and dictionaries, and
+replies read as far as a first number, string or path."""
 
 import os
 import socket
@@ -21,6 +22,55 @@ def _string(value, length_format="<I"):
 
 class BusError(Exception):
     pass
+
+
+def _one_type(signature):
+    """The first complete type of a signature, and the rest."""
+    if signature[0] == "a":
+        inner, rest = _one_type(signature[1:])
+        return "a" + inner, rest
+    if signature[0] in "({":
+        depth = 0
+        for end, char in enumerate(signature):
+            depth += char in "({"
+            depth -= char in ")}"
+            if depth == 0:
+                return signature[:end + 1], signature[end + 1:]
+    return signature[0], signature[1:]
+
+
+def _types(signature):
+    while signature:
+        kind, signature = _one_type(signature)
+        yield kind
+
+
+ALIGNMENT = {"u": 4, "i": 4, "b": 4, "d": 8, "s": 4, "o": 4, "g": 1, "a": 4, "(": 8, "{": 8}
+
+
+def _marshal(kind, value, data):
+    """data with value of the complete type kind written after it."""
+    data = _pad(data, ALIGNMENT[kind[0]])
+    if kind in ("u", "b"):
+        return data + struct.pack("<I", int(value))
+    if kind == "i":
+        return data + struct.pack("<i", value)
+    if kind == "d":
+        return data + struct.pack("<d", value)
+    if kind in ("s", "o"):
+        return data + _string(value)
+    if kind[0] in "({":
+        for inner, item in zip(_types(kind[1:-1]), value):
+            data = _marshal(inner, item, data)
+        return data
+    # An array: its length, then its elements from their own alignment.
+    inner = kind[1:]
+    items = value.items() if inner[0] == "{" else value
+    body = _pad(data + b"\0" * 4, ALIGNMENT[inner[0]])
+    start = len(body)
+    for item in items:
+        body = _marshal(inner, item, body)
+    return data + struct.pack("<I", len(body) - start) + body[len(data) + 4:]
 
 
 class Bus:
@@ -66,11 +116,8 @@ class Bus:
         """Calls a method and waits for its reply: the first string or
         object path of the reply, or None."""
         body = b""
-        for kind, value in zip(signature, args):
-            if kind in "ub":
-                body = _pad(body, 4) + struct.pack("<I", int(value))
-            elif kind in "so":
-                body = _pad(body, 4) + _string(value)
+        for kind, value in zip(_types(signature), args):
+            body = _marshal(kind, value, body)
         self.serial += 1
         fields = [(1, "o", path), (2, "s", interface), (3, "s", member), (6, "s", destination)]
         if signature:
@@ -90,7 +137,7 @@ class Bus:
             _, kind, _, _, body_length, _, fields_length = struct.unpack("<cBBBIII", fixed)
             fields = self._read(fields_length + (-(16 + fields_length) % 8))
             body = self._read(body_length)
-            reply_to = None
+            reply_to, signature = None, ""
             offset = 0
             while offset < fields_length:
                 offset += -offset % 8
@@ -102,8 +149,8 @@ class Bus:
                     value = struct.unpack_from("<I", fields, offset)[0]
                     offset += 4
                 elif kind_of_value == "g":
+                    value = fields[offset + 1:offset + 1 + fields[offset]].decode()
                     offset += 2 + fields[offset]
-                    value = None
                 else:
                     offset += -offset % 4
                     length = struct.unpack_from("<I", fields, offset)[0]
@@ -111,8 +158,12 @@ class Bus:
                     value = None
                 if code == 5:
                     reply_to = value
+                if code == 8:
+                    signature = value
             if reply_to != serial or kind not in (METHOD_RETURN, ERROR):
                 continue
+            if signature[:1] == "u" and kind == METHOD_RETURN:
+                return struct.unpack_from("<I", body)[0]
             text = None
             if len(body) >= 4:
                 length = struct.unpack_from("<I", body)[0]

@@ -34,7 +34,12 @@ from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
 from weston_session import WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
 
-KNOWN_FAULTS = set()
+KNOWN_FAULTS = {
+    # mutter 43 sends the output's new scale with its logical size unchanged
+    # (the size in pixels: 2560 x 1600 at 200 %), and Qt 6.4 then tells the
+    # program nothing: no new screen, size or density to follow.
+    ("mutter", "scale"),
+}
 
 PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.
@@ -126,6 +131,12 @@ class Driver:
     def offer(self, session, game, width, height):
         raise Skip("no way to offer a size here")
 
+    # The session options of an output whose scale can change.
+    scalable = {}
+
+    def set_scale(self, session, scale):
+        raise Skip("no output scale to change while a window is shown here")
+
     def content(self, session, game):
         """The window's contents on the output: left, top, width, height."""
         raise Skip("the window's place on the output cannot be read here")
@@ -159,6 +170,9 @@ class SwayDriver(Driver):
 
     def offer(self, session, game, width, height):
         session.on_game(game.process.pid, f"resize set {width} {height}")
+
+    def set_scale(self, session, scale):
+        session.msg(f"output HEADLESS-1 scale {scale}")
 
     def content(self, session, game):
         node = self.node(session, game)
@@ -202,6 +216,12 @@ class MutterDriver(Driver):
         keys = {("maximise", True): MAXIMIZE_KEY, ("maximise", False): UNMAXIMIZE_KEY,
                 ("full-screen", True): FULL_SCREEN_KEY, ("full-screen", False): FULL_SCREEN_KEY}
         session.press(keys[state, on])
+
+    # mutter offers a scale of 2 only where the output is at least 1600 x 1200 at 1.
+    scalable = {"size": (2560, 1600)}
+
+    def set_scale(self, session, scale):
+        session.set_scale(scale)
 
 
 DRIVERS = {"sway": SwayDriver, "mutter": MutterDriver, "weston": WestonDriver}
@@ -331,18 +351,16 @@ def row_drag(driver, binary):
 
 
 def row_scale(driver, binary):
-    """sway's output scale changed from 1 to 2 while the game runs: the window
+    """The output's scale changed from 1 to 2 while the game runs: the window
     is drawn anew in buffers of twice its size, and back at 1."""
-    if not isinstance(driver, SwayDriver):
-        raise Skip("no output scale to change while a window is shown here")
-    with driver.running() as session:
+    with driver.running(**driver.scalable) as session:
         game = driver.start(session, saved_lines(20))
         size = wait_for("the first size", lambda: last_answer(game))
         time.sleep(0.5)
         found = []
         for scale in (2, 1):
             seen = len(game.errors())
-            session.msg(f"output HEADLESS-1 scale {scale}")
+            driver.set_scale(session, scale)
 
             def buffer_at_scale():
                 buffers = re.findall(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+)",
