@@ -51,6 +51,11 @@ class Skip(Exception):
     pass
 
 
+class KeysLost(Exception):
+    """The set-up failing, not the game: the compositor never saw the keys.
+    The row is run once more in a fresh compositor."""
+
+
 def saved_lines(cell):
     lines = save_file_lines()
     lines[6] = f" {cell} "
@@ -202,7 +207,29 @@ class WestonDriver(Driver):
         if not session.x:
             raise Skip("xdotool is not installed")
         key = {"maximise": "super+shift+m", "full-screen": "super+shift+f"}[state]
-        session.keys(key)
+
+        def configures():
+            return len(re.findall(r"xdg_toplevel@\d+\.configure\(", game.errors()))
+        # Now and then on a loaded machine the nested compositor's shell still
+        # holds the keyboard when the key comes: it is pressed again only when
+        # weston sent nothing at all.
+        def keyboard_lost():
+            events = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(", game.errors())
+            return events and events[-1] == "leave"
+        for attempt in (1, 2):
+            if keyboard_lost():
+                # weston's own switch between windows gives it back.
+                session.keys("super+Tab")
+                time.sleep(0.3)
+            before = configures()
+            session.keys(key)
+            try:
+                wait_for(f"weston's answer to {key}", lambda: configures() > before, seconds=3)
+                return
+            except Timeout:
+                if attempt == 2:
+                    focus = re.findall(r"wl_keyboard@\d+\.(enter|leave|key)\(", game.errors())[-3:]
+                    raise KeysLost(f"weston never answered {key} (the game's keyboard: {focus})") from None
 
     def content(self, session, game):
         raise Skip("weston tells no client where a window stands")
@@ -421,11 +448,16 @@ def main():
         os.chdir(work)
         for name, row in ROWS:
             try:
-                row(driver, binary)
+                try:
+                    row(driver, binary)
+                except KeysLost as lost:
+                    print(f"note - {environment} {name}: {lost}; once more in a fresh compositor", flush=True)
+                    row(driver, binary)
                 print(f"{environment} {name}: PASS", flush=True)
             except Skip as reason:
                 print(f"{environment} {name}: SKIP: {reason}", flush=True)
-            except (AssertionError, Timeout, RuntimeError, OSError, KeyError, BusError, subprocess.SubprocessError) as fault:
+            except (AssertionError, Timeout, KeysLost, RuntimeError, OSError, KeyError, BusError,
+                    subprocess.SubprocessError) as fault:
                 known = (environment, name) in KNOWN_FAULTS
                 print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",
                       flush=True)
