@@ -12,6 +12,8 @@ Rows:
   full-screen  the same for full screen
   title-bar    from a large save on a small screen at twice the density, the frame's top on the screen
   size-hints   WM_NORMAL_HINTS tells the board's steps: a base size and an increment
+  drag         a drag of the frame's corner with the mouse ends at a board's size
+  no-display   an X display where nothing answers, a Wayland socket with no compositor: status 1, one line
 
 A row in KNOWN_FAULTS is run and reported, but its failure does not fail
 the test: the fault is known and not mended yet."""
@@ -26,6 +28,7 @@ import tempfile
 import time
 
 from flumox_e2e import SKIPPED, Game, Layout, read_save, save_file_lines, write_save
+from wayland_matrix_e2e import row_no_display
 from xsession import WINDOW_MANAGERS, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
@@ -42,6 +45,10 @@ PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.
 TYPE_LIST = (round(120 / 15), round(285 / 15), round(615 / 15), round(300 / 15))
 RING_OUT = 3  # the ring's outer edge from its control: a pixel's gap and two of ring
+
+
+class Skip(Exception):
+    pass
 
 
 def saved_lines(cell, left=" 1500 ", top=" 1500 "):
@@ -132,17 +139,27 @@ def frame_extents(session, window):
 
 
 def row_title_bar(session, binary):
-    """On its own 800 x 600 screen at twice the density."""
-    with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
-        write_save(saved_lines(40, left=" 0 ", top=" 0 "))
-        game = Game(small, binary, env=dict(small.env, QT_SCALE_FACTOR="2"))
-        wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
-        time.sleep(1.5)
-        left, top, _, _, _ = game.geometry()
-        extents = frame_extents(small, game.window)
-        end(game)
-        assert top - extents[2] >= 0 and left - extents[0] >= 0, \
-            f"the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents})"
+    """On its own 800 x 600 screen at twice the density, told through the
+    X resources as a desktop does, and through the toolkit's scale factor."""
+    for density in ("Xft.dpi", "QT_SCALE_FACTOR"):
+        with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
+            env = dict(small.env)
+            if density == "Xft.dpi":
+                subprocess.run(["xrdb", "-nocpp", "-merge", "-"], input="Xft.dpi: 192\n", env=small.env, text=True,
+                               check=True, timeout=10)
+            else:
+                env["QT_SCALE_FACTOR"] = "2"
+            write_save(saved_lines(40, left=" 0 ", top=" 0 "))
+            game = Game(small, binary, env=env)
+            wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
+            time.sleep(1.5)
+            left, top, _, _, _ = game.geometry()
+            extents = frame_extents(small, game.window)
+            end(game)
+            saved = read_save()[3:5]
+            assert top - extents[2] >= 0 and left - extents[0] >= 0 and all(int(edge) >= 0 for edge in saved), \
+                f"{density}: the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents}), " \
+                f"saved at {saved}"
 
 
 def row_size_hints(session, binary):
@@ -154,10 +171,37 @@ def row_size_hints(session, binary):
     assert "base size" in hints and "resize increment" in hints, f"WM_NORMAL_HINTS: {hints.strip()}"
 
 
-ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
-        ("title-bar", row_title_bar), ("size-hints", row_size_hints)]
+def row_drag(session, binary):
+    """The player drags the frame's bottom-right corner with the mouse: the
+    window ends at a board's size, wherever the drag let go."""
+    if session.window_manager == "weston-xwayland":
+        raise Skip("weston's pointer is its own: xdotool cannot move it over XWayland")
+    write_save(saved_lines(20))
+    game = Game(session, binary)
+    assert game.settled_cell_size() == 20, "starts at cell size 20"
+    time.sleep(0.5)
+    left, top, width, height, _ = game.geometry()
+    extents = frame_extents(session, game.window)
+    corner = (left + width + max(extents[1], 1) - 1, top + height + max(extents[3], 1) - 1)
+    session.xdotool("mousemove", "--sync", *corner)
+    session.xdotool("mousedown", 1)
+    for step in range(1, 16):
+        session.xdotool("mousemove", "--sync", corner[0] + 11 * step, corner[1] + 13 * step)
+        time.sleep(0.03)
+    session.xdotool("mouseup", 1)
+    time.sleep(1.0)
+    now = game.geometry()
+    end(game)
+    if now[2:4] == (width, height):
+        raise Skip(f"the corner at {corner} took no drag (frame {extents})")
+    assert Layout().cell_size_of(*now[2:4]), f"dragged from {width} x {height} to {now[2]} x {now[3]}: no board's size"
 
-NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl")
+
+ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full_screen),
+        ("title-bar", row_title_bar), ("size-hints", row_size_hints), ("drag", row_drag),
+        ("no-display", lambda session, binary: row_no_display(None, binary))]
+
+NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "xrdb")
 
 
 class XWaylandSession:
@@ -245,6 +289,8 @@ def main():
                 try:
                     row(session, binary)
                     print(f"{environment} {name}: PASS", flush=True)
+                except Skip as reason:
+                    print(f"{environment} {name}: SKIP: {reason}", flush=True)
                 except (AssertionError, Timeout, subprocess.SubprocessError) as fault:
                     known = (environment, name) in KNOWN_FAULTS
                     print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",

@@ -5,11 +5,11 @@
 #   install-deps.sh test   also what the tests need
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
     qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb icewm xdotool x11-utils imagemagick python3 desktop-file-utils appstream dpkg-dev file clang-format
     orca at-spi2-core speech-dispatcher python3-pyatspi dbus-x11 weston qt6-wayland lintian devscripts
-    wmctrl openbox fluxbox metacity xwayland sway mutter)
+    wmctrl openbox fluxbox metacity xwayland sway mutter grim)
 
 packages=("${build_packages[@]}")
 if [[ "${1:-play}" == test ]]; then

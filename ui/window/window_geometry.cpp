@@ -1,5 +1,6 @@
 #include "ui/window/window_geometry.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/window/twips.h"
+#include "ui/window/wayland_size_floor.h"
 #include "ui/window/x11_size_steps.h"
 
 namespace flumox {
@@ -32,6 +34,12 @@ WindowMeasures MeasureWindow(const WindowParts& p) {
 
 bool PlatformPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+int ServerDrawnTitleRoom(const QWidget& window) {
+    const QWindow* native = window.windowHandle();
+    if (PlatformPlacesWindows() || !native || !native->frameMargins().isNull()) return 0;
+    return 2 * window.fontMetrics().height();
+}
+
 void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
     const SizeHints hints = SnapSizeHints(m);
     const QSize minimum(hints.across.minimum, hints.down.minimum);
@@ -52,8 +60,9 @@ void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {
 }
 
 void TellSizeSteps(const WindowParts& p) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const SizeHints hints = SnapSizeHints(MeasureWindow(p));
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return TellWaylandMinimum(p.window, QSize(hints.across.minimum, hints.down.minimum));
     TellX11SizeSteps(p.window, QSize(hints.across.minimum, hints.down.minimum),
                      QSize(hints.across.increment, hints.down.increment));
 }

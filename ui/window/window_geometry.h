@@ -45,9 +45,16 @@ std::int16_t LayOutInImposedSize(const WindowParts& parts, QWidget& backdrop, in
 // Back to the normal layout's places, for the layout that follows.
 void LeaveImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop);
 
+// The room to leave above the window for a title bar that a Wayland compositor
+// draws itself: the protocol tells the window neither its height nor where
+// it goes, so a line of text with its padding is kept free. None where the
+// toolkit draws the title bar or the window manager tells its frame (X11).
+int ServerDrawnTitleRoom(const QWidget& window);
+
 // Tells an X11 window manager the board's steps (base size and increment),
-// which the toolkit does not pass on; again after every resize or move of
-// the window, since the toolkit then writes its own hints anew.
+// which the toolkit does not pass on, and a Wayland compositor the smallest
+// window with the title bar the toolkit draws; again after every resize or
+// move of the window, since the toolkit then writes its own hints anew.
 void TellSizeSteps(const WindowParts& parts);
 
 // Places the board view and the panel for a layout and asks for the window's

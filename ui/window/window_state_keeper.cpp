@@ -8,6 +8,8 @@
 
 #include "ui/window/screen_fit.h"
 #include "ui/window/twips.h"
+#include "ui/window/wayland_scale.h"
+#include "ui/window/x11_size_steps.h"
 
 namespace flumox {
 namespace {
@@ -28,6 +30,9 @@ WindowStateKeeper::WindowStateKeeper(QWidget& window, LaidOutWindow& layout, Gam
     changeSettled_.setSingleShot(true);
     changeSettled_.setInterval(ForeignChangeMs);
     connect(&changeSettled_, &QTimer::timeout, this, [this] { beforeChange_.reset(); });
+    dragRested_.setSingleShot(true);
+    dragRested_.setInterval(ForeignChangeMs);
+    connect(&dragRested_, &QTimer::timeout, this, &WindowStateKeeper::AskForLayoutAgain);
 }
 
 void WindowStateKeeper::NoteChange() {
@@ -83,13 +88,14 @@ void WindowStateKeeper::MoveToSavedPosition() {
 // largest cell size whose window fits; where the platform places windows, the
 // frame then goes onto the area, its title bar first.
 void WindowStateKeeper::FitToScreen() {
+    ShowAtScreenScale(window_);
     // While a window manager changes the state, the frame and the size are its own.
     if (layout_.LayingOut() || window_.isMinimized() || foreignChange_ || (window_.windowState() & ForeignStates) ||
         BeyondLargestLayout())
         return;
     const QScreen* display = window_.screen();
     if (!display) return;
-    const QRect area = display->availableGeometry();
+    const QRect area = display->availableGeometry().adjusted(0, ServerDrawnTitleRoom(window_), 0, 0);
     const std::int16_t fitted =
         CellSizeForScreen(layout_.CellSize(), MeasureWindow(layout_.Parts()), {area.width(), area.height()});
     if (fitted != layout_.CellSize()) {
@@ -163,6 +169,16 @@ void WindowStateKeeper::Resized() {
     if (foreignChange_) return;
     NoteChange();
     FitCellSize();
+    dragRested_.start();
+}
+
+// The toolkit takes the size it asked for as the window's own, so the layout
+// is asked for again as it stands, straight to the window system.
+void WindowStateKeeper::AskForLayoutAgain() {
+    if (layout_.LayingOut() || window_.isMinimized() || foreignChange_ || window_.windowState() != Qt::WindowNoState ||
+        window_.size() == std::exchange(leftAt_, window_.size()))
+        return;
+    AskX11SizeAgain(window_);
 }
 
 void WindowStateKeeper::StateChanged() {

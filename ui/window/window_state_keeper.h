@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QSize>
 #include <QTimer>
 
 #include "session/game_session.h"
@@ -72,6 +73,7 @@ private:
     void ReturnToNormalPlace();
     void FollowCompositor();
     void NoteChange();
+    void AskForLayoutAgain();
 
     QWidget& window_;
     LaidOutWindow& layout_;
@@ -101,6 +103,11 @@ private:
     };
     std::optional<NormalShape> beforeChange_;
     QTimer changeSettled_;
+    // A window manager in the middle of the player's drag may keep its own
+    // size and refuse the layout's; once the drag has rested, the layout's
+    // size is asked for again, once for each size the window was left at.
+    QTimer dragRested_;
+    QSize leftAt_;
 };
 
 }  // namespace flumox

@@ -61,4 +61,18 @@ void TellX11SizeSteps(QWidget& window, QSize base, QSize step) {
     xcb_flush(connection);
 }
 
+void AskX11SizeAgain(QWidget& window) {
+    // Other platforms may answer for X11 too (the offscreen one), without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    QWindow* native = window.windowHandle();
+    if (!x11 || !x11->connection() || !native || !native->handle()) return;
+    const qreal ratio = native->devicePixelRatio();
+    const std::array<std::uint32_t, 2> size{static_cast<std::uint32_t>(qRound(window.width() * ratio)),
+                                            static_cast<std::uint32_t>(qRound(window.height() * ratio))};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(native->winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size.data());
+    xcb_flush(x11->connection());
+}
+
 }  // namespace flumox

@@ -14,4 +14,9 @@ namespace flumox {
 // after each. Does nothing on other platforms or before the window exists.
 void TellX11SizeSteps(QWidget& window, QSize base, QSize step);
 
+// Asks the X server once more for the window's size as the toolkit believes it
+// to be: a window manager that refused it during a drag keeps its own
+// otherwise, and the toolkit, which took the size as granted, never asks again.
+void AskX11SizeAgain(QWidget& window);
+
 }  // namespace flumox

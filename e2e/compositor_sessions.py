@@ -1,0 +1,241 @@
+"""Private Wayland compositors for running the real window natively: sway and
+mutter on their headless backends, each in a folder of its own and cleaned
+up on exit. The game runs as the calling user; sway refuses to run as root,
+so for root it runs as the user nobody, and the game reaches its socket by
+its full path. Standard library only."""
+
+import json
+import os
+import pwd
+import re
+import shutil
+import subprocess
+import tempfile
+
+from dbus_client import Bus, BusError
+from xsession import wait_for
+
+
+class CompositorSession:
+    """What the matrix and WaylandGame need of a compositor: env for the game,
+    runtime for its logs, x for a nested X display (none here)."""
+
+    name = ""
+    x = None
+
+    def __init__(self):
+        self.runtime = tempfile.TemporaryDirectory(prefix=f"flumox-{self.name}-")
+        os.chmod(self.runtime.name, 0o700)
+        self.compositor = None
+        self.env = None
+        self.log_path = os.path.join(self.runtime.name, f"{self.name}.log")
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def log(self):
+        with open(self.log_path, errors="replace") as log:
+            return log.read()[-800:]
+
+    def game_env(self, socket):
+        """The game's environment: its own runtime folder and home, the
+        compositor's socket, the client's protocol log on its error output."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name, WAYLAND_DISPLAY=socket,
+                   QT_QPA_PLATFORM="wayland", FLUMOX_BENCH_STARTUP="1", WAYLAND_DEBUG="client")
+        for variable in ("DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(variable, None)
+        return env
+
+    def _watch(self, what, probe, seconds=30):
+        def ready():
+            if self.compositor.poll() is not None:
+                raise RuntimeError(f"{self.name} ended at start: " + self.log())
+            return probe()
+        return wait_for(what, ready, seconds=seconds)
+
+    def close(self):
+        if self.compositor and self.compositor.poll() is None:
+            self.compositor.terminate()
+            try:
+                self.compositor.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.compositor.kill()
+                self.compositor.wait()
+        self.runtime.cleanup()
+
+
+def sway_user():
+    """The command prefix that runs sway as someone other than root, or None
+    when that cannot be done."""
+    if os.geteuid() != 0:
+        return []
+    if shutil.which("setpriv") is None:
+        return None
+    try:
+        nobody = pwd.getpwnam("nobody")
+    except KeyError:
+        return None
+    return ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups"]
+
+
+class SwaySession(CompositorSession):
+    """sway on its headless backend with one output of `size` at `scale`;
+    every window floats with its title bar, as a dialog-like game's does."""
+
+    name = "sway"
+
+    def __init__(self, scale=1, size=(1280, 1024)):
+        super().__init__()
+        self.scale = scale
+        self.size = size
+
+    def _start(self):
+        prefix = sway_user()
+        # sway's own folder, the user's it runs as.
+        self.sway_dir = os.path.join(self.runtime.name, "sway")
+        os.mkdir(self.sway_dir, 0o700)
+        if prefix:
+            os.chmod(self.runtime.name, 0o711)
+            nobody = pwd.getpwnam("nobody")
+            os.chown(self.sway_dir, nobody.pw_uid, nobody.pw_gid)
+        config = os.path.join(self.runtime.name, "sway.config")
+        with open(config, "w") as text:
+            text.write(f"output HEADLESS-1 resolution {self.size[0]}x{self.size[1]} scale {self.scale}\n"
+                       "xwayland disable\n"
+                       "default_floating_border normal\n"
+                       "for_window [app_id=\".*\"] floating enable\n")
+        os.chmod(config, 0o644)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.sway_dir,
+               "XDG_RUNTIME_DIR": self.sway_dir, "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",
+               "WLR_RENDERER": "pixman"}
+        with open(self.log_path, "w") as log:
+            self.compositor = subprocess.Popen(prefix + ["sway", "--config", config], env=env, stdout=log,
+                                               stderr=subprocess.STDOUT, cwd=self.sway_dir)
+
+        def sockets():
+            names = os.listdir(self.sway_dir)
+            wayland = [name for name in names if re.fullmatch(r"wayland-\d+", name)]
+            ipc = [name for name in names if name.startswith("sway-ipc.")]
+            return wayland and ipc and (wayland[0], ipc[0])
+        wayland, ipc = self._watch("sway's sockets", sockets)
+        self.ipc = os.path.join(self.sway_dir, ipc)
+        self.env = self.game_env(os.path.join(self.sway_dir, wayland))
+
+    def msg(self, *command, kind=None):
+        """swaymsg's answer, as JSON."""
+        args = ["swaymsg", "-s", self.ipc, "-r"] + (["-t", kind] if kind else []) + [" ".join(command)] * bool(command)
+        return json.loads(subprocess.run(args, capture_output=True, text=True, timeout=10).stdout or "null")
+
+    def view(self, pid):
+        """The game's window in sway's tree: its node, or None."""
+        def walk(node):
+            if node.get("pid") == pid:
+                return node
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                found = walk(child)
+                if found:
+                    return found
+            return None
+        return walk(self.msg(kind="get_tree"))
+
+    def on_game(self, pid, command):
+        return self.msg(f"[pid={pid}] {command}")
+
+    def pixel(self, x, y):
+        """The colour at a point of the output, in logical pixels."""
+        shot = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], env=self.grim_env(),
+                              capture_output=True, timeout=10).stdout
+        return tuple(shot[-3:])
+
+    def grim_env(self):
+        return dict(self.env, WAYLAND_DEBUG="")
+
+
+# mutter's keys for the states, as X keysyms: Super and a letter.
+SUPER = 0xFFEB
+MAXIMIZE_KEY, UNMAXIMIZE_KEY, FULL_SCREEN_KEY = "<Super>m", "<Super>n", "<Super>f"
+KEYSYMS = {"<Super>m": ord("m"), "<Super>n": ord("n"), "<Super>f": ord("f")}
+
+
+class MutterSession(CompositorSession):
+    """mutter headless with one virtual monitor, on a private session bus."""
+
+    name = "mutter"
+
+    def __init__(self, size=(1280, 1024)):
+        super().__init__()
+        self.size = size
+
+    def _start(self):
+        socket = "wayland-flumox-mutter"
+        # Its settings from a file of its own: full screen has no key unless given one.
+        settings = os.path.join(self.runtime.name, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/desktop/wm/keybindings]\n"
+                          f"toggle-fullscreen=['{FULL_SCREEN_KEY}']\nmaximize=['{MAXIMIZE_KEY}']\n"
+                          f"unmaximize=['{UNMAXIMIZE_KEY}']\n")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name, GSETTINGS_BACKEND="keyfile",
+                   XDG_CONFIG_HOME=os.path.join(self.runtime.name, "config"))
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(variable, None)
+        # A session bus of its own, which mutter needs to start.
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self.bus_env = env
+        with open(self.log_path, "w") as log:
+            self.compositor = subprocess.Popen(
+                ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}",
+                 f"--wayland-display={socket}"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        self._watch("mutter's socket", lambda: os.path.exists(os.path.join(self.runtime.name, socket)))
+        self._watch("mutter's monitor", lambda: "Using Wayland display name" in self.log())
+        self.env = self.game_env(socket)
+        # Keys come through a remote-desktop session, which lives as long as
+        # the bus connection that made it.
+        self.keyboard = Bus(env["DBUS_SESSION_BUS_ADDRESS"])
+        desktop = "org.gnome.Mutter.RemoteDesktop"
+
+        def session():
+            try:
+                return self.keyboard.call(desktop, "/org/gnome/Mutter/RemoteDesktop", desktop, "CreateSession")
+            except BusError:  # not on the bus yet
+                return None
+        self.remote = self._watch("mutter's remote desktop", session)
+        self.keyboard.call(desktop, self.remote, desktop + ".Session", "Start")
+
+    def press(self, combination):
+        """Presses and lets go a key of KEYSYMS with Super, as a player does."""
+        desktop = "org.gnome.Mutter.RemoteDesktop"
+        for keysym, down in ((SUPER, True), (KEYSYMS[combination], True), (KEYSYMS[combination], False),
+                             (SUPER, False)):
+            self.keyboard.call(desktop, self.remote, desktop + ".Session", "NotifyKeyboardKeysym", "ub", keysym, down)
+
+    def set_scale(self, scale):
+        """The virtual monitor's scale, through mutter's display configuration."""
+        config = "org.gnome.Mutter.DisplayConfig"
+        path = "/org/gnome/Mutter/DisplayConfig"
+        serial = self.keyboard.call(config, path, config, "GetCurrentState")
+        mode = f"{self.size[0]}x{self.size[1]}@60.000"
+        self.keyboard.call(config, path, config, "ApplyMonitorsConfig", "uua(iiduba(ssa{sv}))a{sv}", serial,
+                           1, [(0, 0, float(scale), 0, True, [("Meta-0", mode, {})])], {})
+
+    def close(self):
+        keyboard, self.keyboard = getattr(self, "keyboard", None), None
+        if keyboard:
+            keyboard.close()
+        bus, self.bus = getattr(self, "bus", None), None
+        try:
+            super().close()
+        finally:
+            if bus and bus.poll() is None:
+                bus.terminate()
+                bus.wait(timeout=5)
