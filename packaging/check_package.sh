@@ -80,6 +80,11 @@ xvfb_pid=$!
 read -r -t 20 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 
+# The game keeps its records and its guard under its own home here, never
+# in the home of whoever runs the check.
+mkdir -m 700 "$work/home"
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_RUNTIME_DIR
 cd "$work"
 $command >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -38,6 +38,17 @@ void AnswerNextQuestion(const QString& button, QString* asked) {
     });
 }
 
+// The names of header cells. Qt makes them for the asker and keeps no hold
+// of them: handed to its cache here, which deletes them.
+QStringList Names(const QList<QAccessibleInterface*>& headers) {
+    QStringList names;
+    for (QAccessibleInterface* header : headers) {
+        names << header->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    }
+    return names;
+}
+
 QString CellName(QAccessibleTableInterface* table, int row, int col) {
     QAccessibleInterface* cell = table->cellAt(row, col);
     return cell ? cell->text(QAccessible::Name) : QString();
@@ -103,23 +114,13 @@ private slots:
                                   "Fewest moves with help"};
         for (int col = 0; col < headers.size(); ++col) QCOMPARE(cells->columnDescription(col), headers[col]);
         // Each cell says its column's header too.
-        const QList<QAccessibleInterface*> perfectHeader =
-            cells->cellAt(0, 3)->tableCellInterface()->columnHeaderCells();
-        // Qt makes the header cells for the asker and keeps no hold of them:
-        // handed to its cache, which deletes them.
-        const auto headerName = perfectHeader.isEmpty() ? QString() : perfectHeader[0]->text(QAccessible::Name);
-        const auto headerCount = perfectHeader.size();
-        for (QAccessibleInterface* header : perfectHeader)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
-        QCOMPARE(headerCount, 1);
-        QCOMPARE(headerName, QStringLiteral("Perfect!!"));
+        QCOMPARE(Names(cells->cellAt(0, 3)->tableCellInterface()->columnHeaderCells()),
+                 QStringList{QStringLiteral("Perfect!!")});
 
         const GameState& game = window->Game();
         const QString size = QStringLiteral("%1 by %2").arg(game.AreaWidth).arg(game.AreaHeight);
         // And its row's: the size, not a row number, though no row header shows.
-        const QList<QAccessibleInterface*> rowHeader = cells->cellAt(0, 3)->tableCellInterface()->rowHeaderCells();
-        QCOMPARE(rowHeader.size(), 1);
-        QCOMPARE(rowHeader[0]->text(QAccessible::Name), size);
+        QCOMPARE(Names(cells->cellAt(0, 3)->tableCellInterface()->rowHeaderCells()), QStringList{size});
         QCOMPARE(CellName(cells, 0, 0), size);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("%1 × %2").arg(game.AreaWidth).arg(game.AreaHeight));
         QCOMPARE(CellName(cells, 0, 2), QStringLiteral("1"));  // finished
