@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 
 #include <optional>
@@ -23,6 +25,10 @@ int main(int argc, char* argv[]) {
     if (!flumox::RaiseOpenFileLimit()) return 1;
     flumox::IgnoreSignalsThatWouldEndASave();
     flumox::ProvideRuntimeFolder();
+    // One heap for every thread: the fonts' warm-up, the display's events and
+    // the signal watch allocate little, and an arena of their own each would
+    // stay resident for the whole game.
+    mallopt(M_ARENA_MAX, 1);
     // The second core reads the fonts' configuration while this one connects
     // to the display.
     flumox::FontWarmUp fonts;
