@@ -13,10 +13,10 @@ import subprocess
 import tempfile
 
 from dbus_client import Bus, BusError
-from xsession import wait_for
+from xsession import Session, wait_for
 
 
-class CompositorSession:
+class CompositorSession(Session):
     """What the matrix and WaylandGame need of a compositor: env for the game,
     runtime for its logs, x for a nested X display (none here)."""
 
@@ -29,17 +29,6 @@ class CompositorSession:
         self.compositor = None
         self.env = None
         self.log_path = os.path.join(self.runtime.name, f"{self.name}.log")
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
     def log(self):
         with open(self.log_path, errors="replace") as log:

@@ -104,16 +104,11 @@ class OrcaSession(XSession):
         self.orca_log = None
         self.orca = None
 
-    def __enter__(self):
-        super().__enter__()
-        try:
-            self._start_bus()
-            self._start_speech()
-            self._start_orca()
-        except BaseException:
-            self.close()
-            raise
-        return self
+    def _start(self):
+        super()._start()
+        self._start_bus()
+        self._start_speech()
+        self._start_orca()
 
     def _path(self, *parts):
         path = os.path.join(self.home.name, *parts)

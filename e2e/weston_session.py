@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import XSession, wait_for
+from xsession import Session, XSession, wait_for
 
 # Weston's own key bindings (its "binding modifier" is the Super key).
 MAXIMIZE = "super+shift+m"
@@ -28,7 +28,7 @@ def wayland_missing():
     return missing
 
 
-class WestonSession:
+class WestonSession(Session):
     """weston with the given backend ("headless" or "x11") and shell
     ("desktop" or "kiosk", which makes every window full screen)."""
 
@@ -41,19 +41,11 @@ class WestonSession:
         self.compositor = None
         self.env = None
 
-    def __enter__(self):
-        try:
-            os.chmod(self.runtime.name, 0o700)
-            if self.backend == "x11":
-                self.x = XSession(window_manager=False).__enter__()
-            self._start_compositor()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+    def _start(self):
+        os.chmod(self.runtime.name, 0o700)
+        if self.backend == "x11":
+            self.x = XSession(window_manager=False).__enter__()
+        self._start_compositor()
 
     def _start_compositor(self):
         socket = "wayland-flumox"

@@ -29,7 +29,7 @@ import time
 
 from flumox_e2e import SKIPPED, Game, Layout, read_save, save_file_lines, write_save
 from wayland_matrix_e2e import row_no_display
-from xsession import WINDOW_MANAGERS, Timeout, XSession, wait_for
+from xsession import WINDOW_MANAGERS, Session, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
 KNOWN_FAULTS = {
@@ -204,7 +204,7 @@ ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full
 NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "xrdb")
 
 
-class XWaylandSession:
+class XWaylandSession(Session):
     """weston with XWayland, on its headless backend: its X display for the
     game, which runs there through the X11 plugin."""
 
@@ -214,7 +214,7 @@ class XWaylandSession:
         self.compositor = None
         self.processes = []
 
-    def __enter__(self):
+    def _start(self):
         os.chmod(self.runtime.name, 0o700)
         log_path = os.path.join(self.runtime.name, "weston.log")
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name)
@@ -237,9 +237,8 @@ class XWaylandSession:
         # XWayland starts on the first X client.
         wait_for("XWayland", lambda: self.run(["xprop", "-root", "-len", "0"], check=False).returncode == 0,
                  seconds=20)
-        return self
 
-    def __exit__(self, *exc):
+    def close(self):
         for process in self.processes + [self.compositor]:
             if process and process.poll() is None:
                 process.terminate()

@@ -36,7 +36,23 @@ WINDOW_MANAGERS = {
 }
 
 
-class XSession:
+class Session:
+    """A test's private session, used with `with`: `_start` brings it up,
+    and whatever a start that failed part way had begun is closed again."""
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class XSession(Session):
     def __init__(self, screen="1280x1024x24", window_manager=True):
         """window_manager: True for icewm, False for none, or a name of WINDOW_MANAGERS."""
         self.screen = screen
@@ -45,18 +61,10 @@ class XSession:
         self.home = tempfile.TemporaryDirectory(prefix="flumox-x-")
         self.env = None
 
-    def __enter__(self):
-        try:
-            self._start_server()
-            if self.window_manager:
-                self._start_window_manager()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+    def _start(self):
+        self._start_server()
+        if self.window_manager:
+            self._start_window_manager()
 
     def _start_server(self):
         # Without -noreset the server resets when its last client leaves and,
