@@ -228,3 +228,148 @@ class MutterSession(CompositorSession):
             if bus and bus.poll() is None:
                 bus.terminate()
                 bus.wait(timeout=5)
+
+
+def kwin_program(folder):
+    """The kwin_wayland to run: the installed one, or a copy of it in folder
+    without its file capability. Debian gives it cap_sys_resource, and where
+    that capability is outside the bounding set (a container's), the kernel
+    refuses to start the program at all; it only raises limits with it."""
+    program = shutil.which("kwin_wayland")
+    try:
+        os.getxattr(program, "security.capability")
+    except OSError:
+        return program
+    with open("/proc/self/status") as status:
+        bounding = next(int(line.split()[1], 16) for line in status if line.startswith("CapBnd:"))
+    if bounding & (1 << 24):  # CAP_SYS_RESOURCE
+        return program
+    copy = os.path.join(folder, "kwin_wayland")
+    shutil.copyfile(program, copy)
+    os.chmod(copy, 0o755)
+    return copy
+
+
+class KWinSession(CompositorSession):
+    """kwin_wayland on its virtual backend with one output of `size` at
+    `scale`, on a private session bus, with a home and settings of its own.
+    KWin's own scripts act on windows as its menus and keys do, and say
+    where a window stands."""
+
+    name = "kwin"
+
+    def __init__(self, size=(1280, 1024), scale=1):
+        super().__init__()
+        self.size = size
+        self.scale = scale
+        self.scripts = 0
+
+    def _start(self):
+        socket = "wayland-flumox-kwin"
+        home = os.path.join(self.runtime.name, "home")
+        config = os.path.join(home, ".config")
+        os.makedirs(config)
+        # No animations to wait for. (The title bar is kwin's default,
+        # Breeze's, from kwin-style-breeze: without it kwin draws none.)
+        with open(os.path.join(config, "kdeglobals"), "w") as rc:
+            rc.write("[KDE]\nAnimationDurationFactor=0\n")
+        # kwin is a Qt program itself: nothing of the game's Qt settings or
+        # of the caller's session reaches it.
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "XDG_RUNTIME_DIR": self.runtime.name,
+               "XDG_CONFIG_HOME": config, "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+               "XDG_CACHE_HOME": os.path.join(home, ".cache"), "LC_ALL": "C.UTF-8",
+               "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1", "QT_LOGGING_RULES": "kwin_scripting.debug=true"}
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self.kwin_env, self.socket = env, socket
+        with open(self.log_path, "w") as log:
+            self.compositor = subprocess.Popen(
+                [kwin_program(self.runtime.name), "--virtual", "--socket", socket, "--width", str(self.size[0]),
+                 "--height", str(self.size[1]), "--scale", str(self.scale), "--no-lockscreen",
+                 "--no-global-shortcuts", "--no-kactivities"], env=env, stdout=log, stderr=subprocess.STDOUT, cwd=home)
+        self._watch("kwin's socket", lambda: os.path.exists(os.path.join(self.runtime.name, socket)))
+        self.control = Bus(env["DBUS_SESSION_BUS_ADDRESS"])
+
+        def scripting():
+            try:
+                return self.control.call("org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer", "Ping") or True
+            except BusError:  # not on the bus yet
+                return None
+        self._watch("kwin's scripting", scripting)
+        self.env = self.game_env(socket)
+
+    def full_log(self):
+        with open(self.log_path, errors="replace") as log:
+            return log.read()
+
+    def script(self, source, answer=True):
+        """Runs a KWin script; with answer, what it gave answer() last
+        (its print() lands in kwin's log), read from JSON."""
+        self.scripts += 1
+        name = f"flumox-{self.scripts}"
+        path = os.path.join(self.runtime.name, name + ".js")
+        marker = f"FLUMOX-{self.scripts}:"
+        with open(path, "w") as text:
+            text.write(f"function answer(value) {{ print('{marker}' + JSON.stringify(value)); }}\n{source}\n")
+        number = self.control.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript", "ss",
+                                   path, name)
+        try:
+            self.control.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script", "run")
+            if not answer:
+                return None
+            def printed():
+                log = self.full_log()
+                failed = re.search(re.escape(path) + r":\d+: error: .*", log)
+                if failed:
+                    raise RuntimeError(f"kwin's script: {failed[0]}")
+                return re.findall(re.escape(marker) + r"(.*)", log)
+            found = wait_for(f"kwin's script {name}", printed)
+            return json.loads(found[-1])
+        finally:
+            self.control.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript", "s", name)
+
+    def pixel(self, x, y):
+        """The colour at a point of the output, in logical pixels, from
+        KWin's own screenshot of that point (read from a pipe it writes)."""
+        shots = "org.kde.KWin.ScreenShot2"
+        reading, writing = os.pipe()
+        try:
+            self.control.call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", shots, "CaptureArea", "iiuua{sv}h",
+                              x, y, 1, 1, {}, writing)
+            os.close(writing)
+            writing = None
+            data = b""
+            while chunk := os.read(reading, 4096):
+                data += chunk
+        finally:
+            os.close(reading)
+            if writing is not None:
+                os.close(writing)
+        # A 32-bit image in memory order: blue, green, red, alpha.
+        return tuple(data[2::-1]) if len(data) >= 4 else None
+
+    def set_scale(self, scale):
+        """The output's scale, as the display settings set it: kscreen-doctor
+        over KDE's output management, its backend started on kwin's bus."""
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.kwin_env["HOME"],
+               "XDG_RUNTIME_DIR": self.runtime.name, "XDG_CONFIG_HOME": self.kwin_env["XDG_CONFIG_HOME"],
+               "WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland", "LC_ALL": "C.UTF-8",
+               "DBUS_SESSION_BUS_ADDRESS": self.kwin_env["DBUS_SESSION_BUS_ADDRESS"]}
+        # The virtual backend's one output.
+        done = subprocess.run(["kscreen-doctor", f"output.Virtual-0.scale.{scale}"], env=env,
+                              capture_output=True, text=True, timeout=60)
+        if done.returncode != 0:
+            raise RuntimeError(f"kscreen-doctor: status {done.returncode}: {done.stderr[-400:]}")
+
+    def close(self):
+        control, self.control = getattr(self, "control", None), None
+        if control:
+            control.close()
+        bus, self.bus = getattr(self, "bus", None), None
+        try:
+            super().close()
+        finally:
+            if bus and bus.poll() is None:
+                bus.terminate()
+                bus.wait(timeout=5)

@@ -1,8 +1,9 @@
 """The least of a D-Bus client: method calls on a session bus, over one
 connection that stays open (a remote-desktop session of mutter lives only as
 long as the connection that made it). Standard library only; arguments of
-the types u, i, b, d, s and o in arrays, structs and dictionaries, and
-replies read as far as a first number, string or path."""
+the types u, i, b, d, s and o in arrays, structs and dictionaries, file
+descriptors (h) passed along with the call, and replies read as far as a
+first number, string or path."""
 
 import os
 import socket
@@ -45,13 +46,13 @@ def _types(signature):
         yield kind
 
 
-ALIGNMENT = {"u": 4, "i": 4, "b": 4, "d": 8, "s": 4, "o": 4, "g": 1, "a": 4, "(": 8, "{": 8}
+ALIGNMENT = {"u": 4, "i": 4, "b": 4, "h": 4, "d": 8, "s": 4, "o": 4, "g": 1, "a": 4, "(": 8, "{": 8}
 
 
 def _marshal(kind, value, data):
     """data with value of the complete type kind written after it."""
     data = _pad(data, ALIGNMENT[kind[0]])
-    if kind in ("u", "b"):
+    if kind in ("u", "b", "h"):
         return data + struct.pack("<I", int(value))
     if kind == "i":
         return data + struct.pack("<i", value)
@@ -81,6 +82,9 @@ class Bus:
         self.socket.sendall(b"\0AUTH EXTERNAL " + str(os.getuid()).encode().hex().encode() + b"\r\n")
         if not self._line().startswith(b"OK "):
             raise BusError("the bus refused the connection")
+        # Descriptors go with a call only where the bus agrees to carry them.
+        self.socket.sendall(b"NEGOTIATE_UNIX_FD\r\n")
+        self.passes_fds = self._line().startswith(b"AGREE_UNIX_FD")
         self.socket.sendall(b"BEGIN\r\n")
         self.serial = 0
         self.buffer = b""
@@ -116,19 +120,34 @@ class Bus:
         """Calls a method and waits for its reply: the first string or
         object path of the reply, or None."""
         body = b""
+        fds = []
         for kind, value in zip(_types(signature), args):
+            if kind == "h":
+                fds.append(value)
+                value = len(fds) - 1
             body = _marshal(kind, value, body)
+        if fds and not self.passes_fds:
+            raise BusError("the bus carries no file descriptors")
         self.serial += 1
         fields = [(1, "o", path), (2, "s", interface), (3, "s", member), (6, "s", destination)]
         if signature:
             fields.append((8, "g", signature))
+        if fds:
+            fields.append((9, "u", len(fds)))
         array = b""
         for code, kind, value in fields:
             array = _pad(array, 8) + struct.pack("<B", code) + _string(kind, "<B")
-            array += _string(value, "<B") if kind == "g" else _pad(array + b"", 4)[len(array):] + _string(value)
+            if kind == "u":
+                array = _pad(array, 4) + struct.pack("<I", value)
+            else:
+                array += _string(value, "<B") if kind == "g" else _pad(array + b"", 4)[len(array):] + _string(value)
         header = b"l" + struct.pack("<BBBII", METHOD_CALL, 0, 1, len(body), self.serial)
         header += struct.pack("<I", len(array)) + array
-        self.socket.sendall(_pad(header, 8) + body)
+        message = _pad(header, 8) + body
+        if fds:
+            socket.send_fds(self.socket, [message], fds)
+        else:
+            self.socket.sendall(message)
         return self._reply(self.serial)
 
     def _reply(self, serial):
@@ -162,8 +181,8 @@ class Bus:
                     signature = value
             if reply_to != serial or kind not in (METHOD_RETURN, ERROR):
                 continue
-            if signature[:1] == "u" and kind == METHOD_RETURN:
-                return struct.unpack_from("<I", body)[0]
+            if signature[:1] in ("u", "i") and kind == METHOD_RETURN:
+                return struct.unpack_from("<I" if signature[0] == "u" else "<i", body)[0]
             text = None
             if len(body) >= 4:
                 length = struct.unpack_from("<I", body)[0]

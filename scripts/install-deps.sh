@@ -9,7 +9,7 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-d
     qt6-l10n-tools qt6-translations-l10n)
 test_packages=(xvfb icewm xdotool x11-utils imagemagick python3 desktop-file-utils appstream dpkg-dev file clang-format
     orca at-spi2-core speech-dispatcher python3-pyatspi dbus-x11 weston qt6-wayland lintian devscripts
-    wmctrl openbox fluxbox metacity xwayland sway mutter grim)
+    wmctrl openbox fluxbox metacity xwayland sway mutter grim kwin-wayland kwin-style-breeze libkf5screen-bin qtwayland5)
 
 packages=("${build_packages[@]}")
 if [[ "${1:-play}" == test ]]; then
