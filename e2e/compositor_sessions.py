@@ -1,6 +1,6 @@
 """Private Wayland compositors for running the real window natively: sway and
-mutter on their headless backends, each in a folder of its own and cleaned
-up on exit. The game runs as the calling user; sway refuses to run as root,
+mutter on their headless backends, kwin on its virtual one, each in a folder
+of its own and cleaned up on exit. The game runs as the calling user; sway refuses to run as root,
 so for root it runs as the user nobody, and the game reaches its socket by
 its full path. Standard library only."""
 
@@ -293,7 +293,8 @@ class KWinSession(CompositorSession):
 
         def scripting():
             try:
-                return self.control.call("org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Peer", "Ping") or True
+                return "org.kde.kwin.Scripting" in self.control.call(
+                    "org.kde.KWin", "/Scripting", "org.freedesktop.DBus.Introspectable", "Introspect")
             except BusError:  # not on the bus yet
                 return None
         self._watch("kwin's scripting", scripting)
