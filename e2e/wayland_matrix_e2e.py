@@ -37,18 +37,7 @@ from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
 from weston_session import WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
 
-KNOWN_FAULTS = {
-    # mutter 43 sends the output's new scale with its logical size unchanged
-    # (the size in pixels: 2560 x 1600 at 200 %), and Qt 6.4 then tells the
-    # program nothing: no new screen, size or density to follow.
-    ("mutter", "scale"),
-    # kwin's Breeze title bar is 37 pixels high; the window leaves two lines
-    # of its text free for one, 36 pixels here. From a cell-40 save on an
-    # 800 x 600 output the game commits a 516 x 564 window, and its frame,
-    # title bar and all, is 601 pixels high: kwin puts it at the top, with its
-    # bottom row below the output.
-    ("kwin", "title-bar"),
-}
+KNOWN_FAULTS = set()
 
 PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.

@@ -5,9 +5,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/window/wayland_output_scales.h"
+
 namespace flumox {
 
-ScreenWatch::ScreenWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+ScreenWatch::ScreenWatch(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+    connect(new WaylandOutputScales(this), &WaylandOutputScales::Changed, this, &ScreenWatch::Changed);
+}
 
 // The native window, and with it its screen, exists only once the widget is
 // shown (or asked for its id).

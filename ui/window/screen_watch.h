@@ -13,7 +13,8 @@ namespace flumox {
 
 // Tells when the room a window has on its screen may have changed: the window
 // moved to another screen, its screen's available area or density changed (a
-// new scale, a panel, a new resolution), or the window manager's frame round
+// new scale, a panel, a new resolution; on Wayland also a new scale that
+// leaves the logical size as it was), or the window manager's frame round
 // it changed size (as it does once the window is first framed).
 class ScreenWatch final : public QObject {
     Q_OBJECT

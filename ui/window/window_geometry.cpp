@@ -37,7 +37,7 @@ bool PlatformPlacesWindows() { return !QGuiApplication::platformName().startsWit
 int ServerDrawnTitleRoom(const QWidget& window) {
     const QWindow* native = window.windowHandle();
     if (PlatformPlacesWindows() || !native || !native->frameMargins().isNull()) return 0;
-    return 2 * window.fontMetrics().height();
+    return 3 * window.fontMetrics().height();
 }
 
 void SetSnapSizeHints(const WindowParts& p, const WindowMeasures& m) {

@@ -47,8 +47,10 @@ void LeaveImposedSize(const WindowParts& parts, QWidget& backdrop, int boardTop)
 
 // The room to leave above the window for a title bar that a Wayland compositor
 // draws itself: the protocol tells the window neither its height nor where
-// it goes, so a line of text with its padding is kept free. None where the
-// toolkit draws the title bar or the window manager tells its frame (X11).
+// it goes, so three lines of the window's text are kept free: more than the
+// title bars that sway (25 pixels) and KDE's Breeze (37 pixels) draw, where
+// a line is 14 pixels. None where the toolkit draws the title bar or the window
+// manager tells its frame (X11).
 int ServerDrawnTitleRoom(const QWidget& window);
 
 // Tells an X11 window manager the board's steps (base size and increment),

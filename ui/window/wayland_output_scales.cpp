@@ -1,0 +1,88 @@
+#include "ui/window/wayland_output_scales.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/window/wayland_client.h"
+
+namespace flumox {
+namespace {
+
+// Requests by their numbers in the core protocol.
+constexpr std::uint32_t GetRegistryRequest = 1;  // wl_display
+constexpr std::uint32_t BindRequest = 0;         // wl_registry
+// The scale and the end of a description came with the output's version 2.
+constexpr std::uint32_t ScaleVersion = 2;
+
+// The listeners' entries, in the order of the protocol's events; the client
+// library calls each with the arguments the event carries.
+using Entry = void (*)();
+
+void IgnoreGeometry(void*, void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
+                    const char*, std::int32_t) {}
+void IgnoreMode(void*, void*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+
+}  // namespace
+
+void WaylandOutputScales::Announce(void* data, void* registry, std::uint32_t name, const char* interface,
+                                   std::uint32_t version) {
+    auto* self = static_cast<WaylandOutputScales*>(data);
+    const WaylandClient& client = LoadedWaylandClient();
+    if (std::strcmp(interface, "wl_output") != 0 || version < ScaleVersion) return;
+    static Entry outputEvents[] = {reinterpret_cast<Entry>(&IgnoreGeometry), reinterpret_cast<Entry>(&IgnoreMode),
+                                   reinterpret_cast<Entry>(&Done), reinterpret_cast<Entry>(&Scale)};
+    auto output = std::make_unique<Output>(Output{self, name});
+    output->proxy = client.marshalConstructorVersioned(registry, BindRequest, client.outputInterface, ScaleVersion,
+                                                       name, "wl_output", ScaleVersion, nullptr);
+    if (!output->proxy) return;
+    client.addListener(output->proxy, outputEvents, output.get());
+    self->outputs_.push_back(std::move(output));
+}
+
+void WaylandOutputScales::Withdraw(void* data, void*, std::uint32_t name) {
+    auto& outputs = static_cast<WaylandOutputScales*>(data)->outputs_;
+    const auto gone = std::find_if(outputs.begin(), outputs.end(), [name](const auto& o) { return o->name == name; });
+    if (gone == outputs.end()) return;
+    LoadedWaylandClient().destroy((*gone)->proxy);
+    outputs.erase(gone);
+}
+
+void WaylandOutputScales::Scale(void* data, void*, std::int32_t factor) { static_cast<Output*>(data)->scale = factor; }
+
+// A description ends with done. The first one only tells the scale the
+// output has; a later one with another scale is a change, which the toolkit
+// takes from its own copy of the same events: the change is told once they
+// are all handled.
+void WaylandOutputScales::Done(void* data, void*) {
+    Output& output = *static_cast<Output*>(data);
+    const bool changed = output.described && output.scale != output.announced;
+    output.described = true;
+    output.announced = output.scale;
+    if (changed) QTimer::singleShot(0, output.owner, [owner = output.owner] { emit owner->Changed(); });
+}
+
+WaylandOutputScales::WaylandOutputScales(QObject* parent) : QObject(parent) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
+    const WaylandClient& client = LoadedWaylandClient();
+    void* display = platform ? platform->nativeResourceForIntegration("wl_display") : nullptr;
+    if (!display || !client.Complete()) return;
+    // The toolkit reads and dispatches the connection's events: these come
+    // with the rest, on the main thread.
+    registry_ = client.marshalConstructor(display, GetRegistryRequest, client.registryInterface, nullptr);
+    if (!registry_) return;
+    static Entry registryEvents[] = {reinterpret_cast<Entry>(&Announce), reinterpret_cast<Entry>(&Withdraw)};
+    client.addListener(registry_, registryEvents, this);
+}
+
+WaylandOutputScales::~WaylandOutputScales() {
+    const WaylandClient& client = LoadedWaylandClient();
+    for (const auto& output : outputs_) client.destroy(output->proxy);
+    if (registry_) client.destroy(registry_);
+}
+
+}  // namespace flumox
