@@ -28,7 +28,6 @@
 #include "ui/window/reader_keys.h"
 #include "ui/window/records_keeper.h"
 #include "ui/window/save_failure_dialog.h"
-#include "ui/window/screen_watch.h"
 #include "ui/window/twips.h"
 
 namespace flumox {
@@ -69,7 +68,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), baseFamily_(BaseFontFamilyInsta
     BuildBoardView();
     states_ = new WindowStateKeeper(*this, *this, session_, *backdrop_);
     ConnectEvents();
-    connect(new ScreenWatch(*this), &ScreenWatch::Changed, states_, &WindowStateKeeper::FitToScreen);
     new RecordsKeeper(*this, session_, *menu_);
 }
 

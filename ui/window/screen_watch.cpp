@@ -11,8 +11,11 @@ namespace flumox {
 
 ScreenWatch::ScreenWatch(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    connect(new WaylandOutputScales(this), &WaylandOutputScales::Changed, this, &ScreenWatch::Changed);
+    outputs_ = new WaylandOutputScales(this);
+    connect(outputs_, &WaylandOutputScales::Changed, this, &ScreenWatch::Changed);
 }
+
+QSize ScreenWatch::Room(const QScreen& display, QSize area) const { return outputs_->Room(display.geometry(), area); }
 
 // The native window, and with it its screen, exists only once the widget is
 // shown (or asked for its id).

@@ -11,6 +11,8 @@ class QWindow;
 
 namespace flumox {
 
+class WaylandOutputScales;
+
 // Tells when the room a window has on its screen may have changed: the window
 // moved to another screen, its screen's available area or density changed (a
 // new scale, a panel, a new resolution; on Wayland also a new scale that
@@ -21,6 +23,10 @@ class ScreenWatch final : public QObject {
 
 public:
     explicit ScreenWatch(QWidget& window);
+
+    // The room a window has in the area of its screen (less than the area
+    // where a Wayland compositor lays the output out in device pixels).
+    QSize Room(const QScreen& display, QSize area) const;
 
 signals:
     void Changed();
@@ -36,6 +42,7 @@ private:
     QMetaObject::Connection area_;
     QMetaObject::Connection density_;
     QSize frame_;
+    WaylandOutputScales* outputs_;
 };
 
 }  // namespace flumox

@@ -22,9 +22,9 @@ constexpr std::uint32_t ScaleVersion = 2;
 // library calls each with the arguments the event carries.
 using Entry = void (*)();
 
-void IgnoreGeometry(void*, void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
-                    const char*, std::int32_t) {}
-void IgnoreMode(void*, void*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+constexpr std::uint32_t CurrentMode = 0x1;
+// Turned a quarter either way, the output's mode is the other way round.
+constexpr std::int32_t Turned90 = 1, Turned270 = 3, FlippedTurned90 = 5, FlippedTurned270 = 7;
 
 }  // namespace
 
@@ -33,9 +33,11 @@ void WaylandOutputScales::Announce(void* data, void* registry, std::uint32_t nam
     auto* self = static_cast<WaylandOutputScales*>(data);
     const WaylandClient& client = LoadedWaylandClient();
     if (std::strcmp(interface, "wl_output") != 0 || version < ScaleVersion) return;
-    static Entry outputEvents[] = {reinterpret_cast<Entry>(&IgnoreGeometry), reinterpret_cast<Entry>(&IgnoreMode),
+    static Entry outputEvents[] = {reinterpret_cast<Entry>(&Geometry), reinterpret_cast<Entry>(&Mode),
                                    reinterpret_cast<Entry>(&Done), reinterpret_cast<Entry>(&Scale)};
-    auto output = std::make_unique<Output>(Output{self, name});
+    auto output = std::make_unique<Output>();
+    output->owner = self;
+    output->name = name;
     output->proxy = client.marshalConstructorVersioned(registry, BindRequest, client.outputInterface, ScaleVersion,
                                                        name, "wl_output", ScaleVersion, nullptr);
     if (!output->proxy) return;
@@ -51,15 +53,37 @@ void WaylandOutputScales::Withdraw(void* data, void*, std::uint32_t name) {
     outputs.erase(gone);
 }
 
+void WaylandOutputScales::Geometry(void* data, void*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
+                                   std::int32_t, const char*, const char*, std::int32_t transform) {
+    auto& output = *static_cast<Output*>(data);
+    output.place = QPoint(x, y);
+    output.turned = transform == Turned90 || transform == Turned270 || transform == FlippedTurned90 ||
+                    transform == FlippedTurned270;
+}
+
+void WaylandOutputScales::Mode(void* data, void*, std::uint32_t flags, std::int32_t width, std::int32_t height,
+                               std::int32_t) {
+    if (flags & CurrentMode) static_cast<Output*>(data)->mode = QSize(width, height);
+}
+
 void WaylandOutputScales::Scale(void* data, void*, std::int32_t factor) { static_cast<Output*>(data)->scale = factor; }
 
-// A description ends with done. The first one only tells the scale the
-// output has; a later one with another scale is a change, which the toolkit
-// takes from its own copy of the same events: the change is told once they
-// are all handled.
+QSize WaylandOutputScales::Room(QRect screen, QSize area) const {
+    for (const auto& output : outputs_) {
+        const QSize pixels = output->turned ? output->mode.transposed() : output->mode;
+        if (output->scale > 1 && output->place == screen.topLeft() && pixels == screen.size())
+            return area / output->scale;
+    }
+    return area;
+}
+
+// A description ends with done. A scale other than the last one is a change,
+// which the toolkit takes from its own copy of the same events: the change is
+// told once they are all handled. So is the first description of an output
+// at a scale above 1: the room on it may be less than the toolkit says.
 void WaylandOutputScales::Done(void* data, void*) {
     Output& output = *static_cast<Output*>(data);
-    const bool changed = output.described && output.scale != output.announced;
+    const bool changed = output.described ? output.scale != output.announced : output.scale > 1;
     output.described = true;
     output.announced = output.scale;
     if (changed) QTimer::singleShot(0, output.owner, [owner = output.owner] { emit owner->Changed(); });

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/window/screen_fit.h"
+#include "ui/window/screen_watch.h"
 #include "ui/window/twips.h"
 #include "ui/window/wayland_scale.h"
 #include "ui/window/x11_size_steps.h"
@@ -23,7 +24,13 @@ constexpr int ForeignChangeMs = 250;
 }  // namespace
 
 WindowStateKeeper::WindowStateKeeper(QWidget& window, LaidOutWindow& layout, GameSession& session, QWidget& backdrop)
-    : QObject(&window), window_(window), layout_(layout), session_(session), backdrop_(backdrop) {
+    : QObject(&window),
+      window_(window),
+      screen_(new ScreenWatch(window)),
+      layout_(layout),
+      session_(session),
+      backdrop_(backdrop) {
+    connect(screen_, &ScreenWatch::Changed, this, &WindowStateKeeper::FitToScreen);
     foreignChangeEnd_.setSingleShot(true);
     foreignChangeEnd_.setInterval(ForeignChangeMs);
     connect(&foreignChangeEnd_, &QTimer::timeout, this, &WindowStateKeeper::EndForeignChange);
@@ -96,8 +103,9 @@ void WindowStateKeeper::FitToScreen() {
     const QScreen* display = window_.screen();
     if (!display) return;
     const QRect area = display->availableGeometry().adjusted(0, ServerDrawnTitleRoom(window_), 0, 0);
+    const QSize room = screen_->Room(*display, area.size());
     const std::int16_t fitted =
-        CellSizeForScreen(layout_.CellSize(), MeasureWindow(layout_.Parts()), {area.width(), area.height()});
+        CellSizeForScreen(layout_.CellSize(), MeasureWindow(layout_.Parts()), {room.width(), room.height()});
     if (fitted != layout_.CellSize()) {
         layout_.CellSize() = fitted;
         layout_.Relayout();

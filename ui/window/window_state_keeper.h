@@ -15,6 +15,8 @@ class QWidget;
 
 namespace flumox {
 
+class ScreenWatch;
+
 // What the keeper asks of the window it keeps: its parts to measure, its
 // cell size and the layout that follows a new one.
 class LaidOutWindow {
@@ -76,6 +78,7 @@ private:
     void AskForLayoutAgain();
 
     QWidget& window_;
+    ScreenWatch* screen_;
     LaidOutWindow& layout_;
     GameSession& session_;
     // Behind the board, in its background, while a compositor imposes a size.
