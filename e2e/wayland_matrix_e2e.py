@@ -273,31 +273,44 @@ class WestonDriver(Driver):
         return self.surface(session, game), (0, 0) + session.size
 
     def drag(self, session, game, sizes):
-        """The player's drag, with the outer pointer: the window taken by Qt's
-        title bar to the output's top-left, where its corner has room to go;
-        then the corner of Qt's frame pressed (Qt asks weston to resize) and
-        moved through the sizes."""
+        """The player's drag, with the outer pointer: the window moved to the
+        output's top-left with weston's own binding (Super and the left
+        button), where its corner has room to go; then the corner of Qt's
+        frame pressed (Qt asks weston to resize) and moved through the sizes."""
         left, top, _, _ = self.surface(session, game)
-        side, title, _, _ = self.decoration(game)
-        press_and_move(session, game, (left + side + 60, top + title // 2), [(side + 60, title // 2)])
+        press_and_move(session, game, (left + 60, top + 60), [(60, 60)], hold="super")
         left, top, width, height = self.surface(session, game)
         corner = (left + width - 2, top + height - 2)
         press_and_move(session, game, corner, [(corner[0] + w - width, corner[1] + h - height) for w, h in sizes])
         session.pointer_off(game)
 
 
-def press_and_move(session, game, start, places):
-    """The left button pressed where the game sees the pointer at `start`,
-    moved through `places` and let go, on weston's output."""
+def press_and_move(session, game, start, places, hold=None):
+    """The left button pressed at `start` on weston's output, with the key
+    `hold` held, moved through `places`, a few steps to each, and let go."""
     pointer = session.x
-    seen = len(pointer_places(game))
+
+    def requests():
+        return len(re.findall(r"-> xdg_toplevel@\d+\.(?:move|resize)\(", game.errors()))
+    seen, asked = len(pointer_places(game)), requests()
     pointer.xdotool("mousemove", "--sync", *start)
     wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=5)
+    if hold:
+        pointer.xdotool("keydown", hold)
     pointer.xdotool("mousedown", 1)
+    if not hold:
+        # Qt's frame asks weston, which takes the request only while the
+        # button is still down.
+        wait_for("the game's request to weston", lambda: requests() > asked, seconds=5)
+    here = start
     for place in places:
-        pointer.xdotool("mousemove", "--sync", *place)
-        time.sleep(0.05)
+        for step in range(1, 5):
+            pointer.xdotool("mousemove", "--sync", *(a + (b - a) * step // 4 for a, b in zip(here, place)))
+            time.sleep(0.03)
+        here = place
     pointer.xdotool("mouseup", 1)
+    if hold:
+        pointer.xdotool("keyup", hold)
 
 
 class MutterDriver(Driver):

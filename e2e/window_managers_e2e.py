@@ -33,10 +33,7 @@ from weston_session import WestonSession
 from xsession import WINDOW_MANAGERS, Session, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
-KNOWN_FAULTS = {
-    # Now and then weston leaves the X11 window a step smaller after its full screen.
-    ("weston-xwayland", "full-screen"),
-}
+KNOWN_FAULTS = set()
 
 # Where the window manager decides the window's place after a state, as
 # weston does for X11 windows: it does not go back to where it stood.
@@ -192,6 +189,9 @@ def row_drag(session, binary):
     corner = (left + width + max(extents[1], 1) - 1, top + height + max(extents[3], 1) - 1)
     pointer = session.pointer
     pointer.xdotool("mousemove", "--sync", *corner)
+    # Under XWayland the pointer reaches the X server through weston.
+    wait_for("the pointer at the corner", lambda: session.xdotool("getmouselocation", "--shell").startswith(
+        f"X={corner[0]}\nY={corner[1]}\n"))
     pointer.xdotool("mousedown", 1)
     for step in range(1, 16):
         pointer.xdotool("mousemove", "--sync", corner[0] + 11 * step, corner[1] + 13 * step)
