@@ -33,7 +33,14 @@ from weston_session import WestonSession
 from xsession import WINDOW_MANAGERS, Session, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
-KNOWN_FAULTS = set()
+KNOWN_FAULTS = {
+    # Now and then, on a loaded machine, the X11 window comes back from
+    # weston's full screen or maximise at another board's size than it had:
+    # a step smaller after full screen, the maximised board after maximise
+    # (measured in the nested weston: each once in 17 runs).
+    ("weston-xwayland", "full-screen"),
+    ("weston-xwayland", "maximise"),
+}
 
 # Where the window manager decides the window's place after a state, as
 # weston does for X11 windows: it does not go back to where it stood.
