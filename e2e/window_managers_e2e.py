@@ -37,7 +37,7 @@ KNOWN_FAULTS = {
     # Now and then, on a loaded machine, the X11 window comes back from
     # weston's full screen or maximise at another board's size than it had:
     # a step smaller after full screen, the maximised board after maximise
-    # (measured in the nested weston: each once in 17 runs).
+    # (measured in the nested weston: each once in 22 runs).
     ("weston-xwayland", "full-screen"),
     ("weston-xwayland", "maximise"),
 }
