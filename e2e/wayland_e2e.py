@@ -166,32 +166,9 @@ def resizing_never_answers_larger(binary):
     with WestonSession(backend="x11") as weston:
         game = WaylandGame(weston, binary)
         x = weston.x
-
-        def pointer_at():
-            """The pointer's places on the window, in its own coordinates."""
-            return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
-                              game.errors())
-
-        where = dict(line.split("=") for line in x.xdotool("getmouselocation", "--shell").splitlines())
-        visited = [(int(where["X"]), int(where["Y"]))]  # it may stand on the window already
-        for py in range(60, weston.size[1], 40):
-            for px in range(20, weston.size[0], 40):
-                if not pointer_at():
-                    x.xdotool("mousemove", "--sync", px, py)
-                    visited.append((px, py))
-        # The window says so a moment later: one of the last places is on it.
-        origin = None
-        for px, py in reversed(visited[-4:]):
-            seen = len(pointer_at())
-            x.xdotool("mousemove", "--sync", px + 1, py + 1)
-            try:
-                local = wait_for("the pointer on the window", lambda: pointer_at()[seen:], seconds=2)[-1]
-            except Timeout:
-                continue
-            origin = (px + 1 - float(local[0]), py + 1 - float(local[1]))
-            break
-        check(origin is not None, f"the pointer finds the window at {origin}")
-        start = (int(origin[0]) + 300, int(origin[1]) + 350)  # in its bottom-right quarter
+        origin = weston.surface_origin(game)
+        check(origin, f"the pointer finds the window at {origin}")
+        start = (origin[0] + 300, origin[1] + 350)  # in its bottom-right quarter
         x.xdotool("mousemove", "--sync", *start)
         x.xdotool("keydown", "super")
         x.xdotool("mousedown", 3)

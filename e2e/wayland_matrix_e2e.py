@@ -34,7 +34,7 @@ from compositor_sessions import (FULL_SCREEN_KEY, MAXIMIZE_KEY, UNMAXIMIZE_KEY, 
                                  SwaySession, sway_user)
 from dbus_client import BusError
 from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
-from weston_session import WaylandGame, WestonSession, wayland_missing
+from weston_session import WaylandGame, WestonSession, pointer_places, wayland_missing
 from xsession import Timeout, wait_for
 
 KNOWN_FAULTS = set()
@@ -156,7 +156,19 @@ class Driver:
         raise Skip(f"{state}: no way to ask this compositor for it here")
 
     def offer(self, session, game, width, height):
-        raise Skip("no way to offer a size here")
+        self.drag(session, game, [(width, height)])
+
+    def drag(self, session, game, sizes):
+        """The window resized through `sizes` in turn, as one drag makes them:
+        by default the compositor's own resizes, one after another."""
+        for width, height in sizes:
+            self.offer(session, game, width, height)
+            time.sleep(0.05)
+
+    def decoration(self, game):
+        """(left, top, across, down): what the game draws around its contents
+        itself, where the compositor draws no frame."""
+        return 0, 0, 0, 0
 
     # The session options of an output whose scale can change.
     scalable = {}
@@ -253,8 +265,71 @@ class WestonDriver(Driver):
                     focus = re.findall(r"wl_keyboard@\d+\.(enter|leave|key)\(", game.errors())[-3:]
                     raise KeysLost(f"weston never answered {key} (the game's keyboard: {focus})") from None
 
+    def decoration(self, game):
+        """weston draws no frame for a Wayland window: Qt draws its own, a
+        title bar above and one border on the other three sides, and tells
+        weston its smallest size with it, around the smallest board."""
+        told = wait_for("the smallest size told", lambda: smallest_told(game))
+        inner = Layout().inner_size(20)
+        across, down = told[0] - inner[0], told[1] - inner[1]
+        return across // 2, down - across // 2, across, down
+
+    def surface(self, session, game):
+        """The window on the output, Qt's frame and all: left, top, width, height."""
+        if not session.x:
+            raise Skip("xdotool is not installed")
+        return session.surface_origin(game) + last_answer(game)
+
     def content(self, session, game):
-        raise Skip("weston tells no client where a window stands")
+        left, top, width, height = self.surface(session, game)
+        side, title, across, down = self.decoration(game)
+        return left + side, top + title, width - across, height - down
+
+    def pixel(self, session, x, y):
+        return session.pixel(x, y)
+
+    def frame_on_output(self, session, game):
+        return self.surface(session, game), (0, 0) + session.size
+
+    def drag(self, session, game, sizes):
+        """The player's drag, with the outer pointer: the window moved to the
+        output's top-left with weston's own binding (Super and the left
+        button), where its corner has room to go; then the corner of Qt's
+        frame pressed (Qt asks weston to resize) and moved through the sizes."""
+        left, top, _, _ = self.surface(session, game)
+        press_and_move(session, game, (left + 60, top + 60), [(60, 60)], hold="super")
+        left, top, width, height = self.surface(session, game)
+        corner = (left + width - 2, top + height - 2)
+        press_and_move(session, game, corner, [(corner[0] + w - width, corner[1] + h - height) for w, h in sizes])
+        session.pointer_off(game)
+
+
+def press_and_move(session, game, start, places, hold=None):
+    """The left button pressed at `start` on weston's output, with the key
+    `hold` held, moved through `places`, a few steps to each, and let go."""
+    pointer = session.x
+
+    def requests():
+        return len(re.findall(r"-> xdg_toplevel@\d+\.(?:move|resize)\(", game.errors()))
+    seen, asked = len(pointer_places(game)), requests()
+    pointer.xdotool("mousemove", "--sync", *start)
+    wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=5)
+    if hold:
+        pointer.xdotool("keydown", hold)
+    pointer.xdotool("mousedown", 1)
+    if not hold:
+        # Qt's frame asks weston, which takes the request only while the
+        # button is still down.
+        wait_for("the game's request to weston", lambda: requests() > asked, seconds=5)
+    here = start
+    for place in places:
+        for step in range(1, 5):
+            pointer.xdotool("mousemove", "--sync", *(a + (b - a) * step // 4 for a, b in zip(here, place)))
+            time.sleep(0.03)
+        here = place
+    pointer.xdotool("mouseup", 1)
+    if hold:
+        pointer.xdotool("keyup", hold)
 
 
 class MutterDriver(Driver):
@@ -409,8 +484,11 @@ def row_title_bar(driver, binary):
         # The compositor places the window, title bar and all: it must fit.
         assert size[0] <= output[2] and size[1] <= output[3], f"the window {size} on the output {output[2:]}"
         return
+    # Across, the whole frame on the output; down, its title bar, and no
+    # more height than the output's. A client cannot know weston's panel,
+    # over the output's top, below which weston puts every window.
     assert frame[0] >= output[0] and frame[1] >= output[1] and frame[0] + frame[2] <= output[0] + output[2] \
-        and frame[1] + frame[3] <= output[1] + output[3], f"the frame {frame} on the output {output}"
+        and frame[3] <= output[3], f"the frame {frame} on the output {output}"
 
 
 def smallest_told(game):
@@ -442,28 +520,26 @@ def row_offers(driver, binary):
 
 
 def row_drag(driver, binary):
-    """The compositor's own resizes, one after another as a drag makes them
-    (sway's resize command, KWin's scripted frame size): the window answers
-    the last with a board's size."""
+    """A resize in steps, one after another as a drag makes them: the window
+    answers the last with a board's size."""
     if isinstance(driver, MutterDriver):
         # Measured: each arrow of its resize from the keyboard (Alt+F8) offers
         # 10 pixels more, less than a board's step, so the same board answers
         # every step and the window never grows that way.
         raise Skip("no pointer to drag with here, and mutter's keyboard resize steps 10 pixels, below a board's step")
-    if not isinstance(driver, (SwayDriver, KWinDriver)):
-        raise Skip("no pointer to drag with here (weston's drag: e2e.wayland)")
     with driver.running() as session:
         game = driver.start(session, saved_lines(20))
-        wait_for("the first size", lambda: last_answer(game))
-        for step in range(1, 12):
-            driver.offer(session, game, 330 + 17 * step, 400 + 23 * step)
-            time.sleep(0.05)
+        first = wait_for("the first size", lambda: last_answer(game))
+        time.sleep(0.5)
+        driver.drag(session, game, [(first[0] + 17 * step, first[1] + 23 * step) for step in range(1, 12)])
         time.sleep(1.0)
         # The window's own answer: sway keeps the frame at the size it set
         # through its command, around a smaller window.
+        _, _, across, down = driver.decoration(game)
         width, height = last_answer(game)
         end(game)
-    assert Layout().cell_size_of(width, height), f"left at {width} x {height}: no board's size"
+    board = Layout().cell_size_of(width - across, height - down)
+    assert board and board > 20, f"dragged from {first} to {width} x {height}: no larger board's size"
 
 
 def row_scale(driver, binary):

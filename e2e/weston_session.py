@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import Session, XSession, wait_for
+from xsession import Session, Timeout, XSession, wait_for
 
 # Weston's own key bindings (its "binding modifier" is the Super key).
 MAXIMIZE = "super+shift+m"
@@ -28,14 +28,22 @@ def wayland_missing():
     return missing
 
 
+def pointer_places(game):
+    """The pointer's places on the game's surface, in the surface's own
+    coordinates, as its protocol log tells them: newest last."""
+    return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
+                      game.errors())
+
+
 class WestonSession(Session):
     """weston with the given backend ("headless" or "x11") and shell
     ("desktop" or "kiosk", which makes every window full screen)."""
 
-    def __init__(self, backend="headless", shell="desktop", size=(1024, 768)):
+    def __init__(self, backend="headless", shell="desktop", size=(1024, 768), xwayland=False):
         self.backend = backend
         self.shell = shell
         self.size = size
+        self.xwayland = xwayland
         self.runtime = tempfile.TemporaryDirectory(prefix="flumox-wl-")
         self.x = None
         self.compositor = None
@@ -57,6 +65,7 @@ class WestonSession(Session):
             ini.write("[keyboard]\nrepeat-rate=0\n")
         command = ["weston", f"--config={config}", f"--backend={self.backend}-backend.so", f"--shell={self.shell}-shell.so",
                    f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}", "--idle-time=0"]
+        command += ["--xwayland"] * self.xwayland
         self.log_path = os.path.join(self.runtime.name, "weston.log")
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -81,9 +90,11 @@ class WestonSession(Session):
             wait_for("weston's desktop", self._desktop_shows, seconds=20)
 
     def _desktop_shows(self):
-        pixel = self.x.run(["import", "-window", self.window, "-crop", f"1x1+5+{self.size[1] // 2}", "-depth", "8",
-                            "rgb:-"], text=False).stdout
-        return any(pixel)
+        return any(self.pixel(5, self.size[1] // 2))
+
+    def pixel(self, x, y):
+        """The colour at a point of the output, read from weston's X window."""
+        return self.x.pixel(self.window, x, y)
 
     def _output_window(self):
         # xdotool's search does not find it (weston names it in UTF-8 only).
@@ -92,9 +103,54 @@ class WestonSession(Session):
                 return line.split()[0]
         return None
 
-    def log(self):
-        with open(self.log_path) as log:
-            return log.read()[-800:]
+    def log(self, whole=False):
+        with open(self.log_path, errors="replace") as log:
+            text = log.read()
+        return text if whole else text[-800:]
+
+    def surface_origin(self, game):
+        """Where the game's surface (with whatever decoration the game draws
+        on it) has its top-left corner on the output. The outer pointer goes
+        over weston's window until the game is told it is on its surface, in
+        the surface's own coordinates (its protocol log says so); then it goes
+        off the window again, so that no hover changes what the window shows."""
+        pointer = self.x
+
+        def places():
+            return pointer_places(game)
+        before = len(places())
+        where = dict(line.split("=") for line in pointer.xdotool("getmouselocation", "--shell").splitlines())
+        visited = [(int(where["X"]), int(where["Y"]))]  # it may stand on the window already
+        for py in range(60, self.size[1], 40):
+            for px in range(20, self.size[0], 40):
+                if len(places()) == before:
+                    pointer.xdotool("mousemove", "--sync", px, py)
+                    visited.append((px, py))
+        # The game is told a moment later: one of the last places is on it.
+        origin = None
+        for px, py in reversed(visited[-4:]):
+            seen = len(places())
+            pointer.xdotool("mousemove", "--sync", px + 1, py + 1)
+            try:
+                local = wait_for("the pointer on the window", lambda: places()[seen:], seconds=2)[-1]
+            except Timeout:
+                continue
+            origin = (round(px + 1 - float(local[0])), round(py + 1 - float(local[1])))
+            break
+        self.pointer_off(game)
+        if origin is None:
+            raise Timeout("the pointer never found the game's window")
+        return origin
+
+    def pointer_off(self, game):
+        """The pointer on weston's panel, which no window covers but a full
+        screen one: the game is told it left."""
+        self.x.xdotool("mousemove", "--sync", self.size[0] // 2, 5)
+
+        def left():
+            events = re.findall(r"wl_pointer@\d+\.(enter|leave)\(", game.errors())
+            return not events or events[-1] == "leave"
+        wait_for("the pointer off the window", left, seconds=5)
 
     def keys(self, *keys):
         """Types into weston's window; weston hands the keys to the focused

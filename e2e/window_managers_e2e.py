@@ -29,12 +29,17 @@ import time
 
 from flumox_e2e import SKIPPED, Game, Layout, read_save, save_file_lines, write_save
 from wayland_matrix_e2e import row_no_display
+from weston_session import WestonSession
 from xsession import WINDOW_MANAGERS, Session, Timeout, XSession, wait_for
 
 # (environment, row) pairs whose fault is known and not mended yet.
 KNOWN_FAULTS = {
-    # Now and then weston leaves the X11 window a step smaller after its full screen.
+    # Now and then, on a loaded machine, the X11 window comes back from
+    # weston's full screen or maximise at another board's size than it had:
+    # a step smaller after full screen, the maximised board after maximise
+    # (measured in the nested weston: each once in 22 runs).
     ("weston-xwayland", "full-screen"),
+    ("weston-xwayland", "maximise"),
 }
 
 # Where the window manager decides the window's place after a state, as
@@ -64,16 +69,13 @@ def end(game):
     assert game.wait_for_exit() == 0, "the game ends with status 0"
 
 
-def pixel(session, window, x, y):
-    shot = session.run(["import", "-window", window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
-                       text=False).stdout
-    return tuple(shot[:3])
-
-
 def row_ring(session, binary):
     write_save(saved_lines(20))
     game = Game(session, binary)
     assert game.settled_cell_size() == 20, "starts at cell size 20"
+    # weston's window manager loses a size asked for while it still takes
+    # the new window in (measured: 3 times in 4 at once, none in 8 after this).
+    time.sleep(0.5)
     # Type's list has the focus from the start; a larger cell size widens
     # the window and centres the panel over the board.
     session.xdotool("windowsize", game.window, 1200, 1100)
@@ -83,8 +85,8 @@ def row_ring(session, binary):
     panel_left = (width - PANEL) // 2
     left, top, _, height = TYPE_LIST
     middle = top + height // 2
-    outside = pixel(session, game.window, panel_left + left - RING_OUT - 3, middle)
-    found = [pixel(session, game.window, panel_left + left - out, middle) for out in (2, 3)]
+    outside = session.pixel(game.window, panel_left + left - RING_OUT - 3, middle)
+    found = [session.pixel(game.window, panel_left + left - out, middle) for out in (2, 3)]
     end(game)
     assert all(color != outside for color in found), \
         f"the ring's left side at x {panel_left + left - 3}: {found}, the panel beside it {outside}"
@@ -138,11 +140,24 @@ def frame_extents(session, window):
     return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
 
+def frame_corner(session, window):
+    """The frame's top-left corner on the screen. Where the window manager
+    tells no _NET_FRAME_EXTENTS (weston), its frame is the window it put the
+    window in, its shadow included."""
+    left, top, _, _, _ = session.geometry(window)
+    extents = frame_extents(session, window)
+    if extents != (0, 0, 0, 0):
+        return left - extents[0], top - extents[2]
+    tree = session.run(["xwininfo", "-children", "-id", window]).stdout
+    parent = re.search(r"Parent window id: (0x[0-9a-f]+)( \(the root window\))?", tree)
+    return (left, top) if parent[2] else session.geometry(parent[1])[:2]
+
+
 def row_title_bar(session, binary):
     """On its own 800 x 600 screen at twice the density, told through the
     X resources as a desktop does, and through the toolkit's scale factor."""
     for density in ("Xft.dpi", "QT_SCALE_FACTOR"):
-        with XSession(screen="800x600x24", window_manager=session.window_manager) as small:
+        with new_session(session.window_manager, size=(800, 600)) as small:
             env = dict(small.env)
             if density == "Xft.dpi":
                 subprocess.run(["xrdb", "-nocpp", "-merge", "-"], input="Xft.dpi: 192\n", env=small.env, text=True,
@@ -153,13 +168,11 @@ def row_title_bar(session, binary):
             game = Game(small, binary, env=env)
             wait_for("the window shown", lambda: game.geometry()[4] == "IsViewable")
             time.sleep(1.5)
-            left, top, _, _, _ = game.geometry()
-            extents = frame_extents(small, game.window)
+            left, top = frame_corner(small, game.window)
             end(game)
             saved = read_save()[3:5]
-            assert top - extents[2] >= 0 and left - extents[0] >= 0 and all(int(edge) >= 0 for edge in saved), \
-                f"{density}: the frame's top-left corner at {left - extents[0]}, {top - extents[2]} (frame {extents}), " \
-                f"saved at {saved}"
+            assert top >= 0 and left >= 0 and all(int(edge) >= 0 for edge in saved), \
+                f"{density}: the frame's top-left corner at {left}, {top}, saved at {saved}"
 
 
 def row_size_hints(session, binary):
@@ -174,8 +187,6 @@ def row_size_hints(session, binary):
 def row_drag(session, binary):
     """The player drags the frame's bottom-right corner with the mouse: the
     window ends at a board's size, wherever the drag let go."""
-    if session.window_manager == "weston-xwayland":
-        raise Skip("weston's pointer is its own: xdotool cannot move it over XWayland")
     write_save(saved_lines(20))
     game = Game(session, binary)
     assert game.settled_cell_size() == 20, "starts at cell size 20"
@@ -183,12 +194,16 @@ def row_drag(session, binary):
     left, top, width, height, _ = game.geometry()
     extents = frame_extents(session, game.window)
     corner = (left + width + max(extents[1], 1) - 1, top + height + max(extents[3], 1) - 1)
-    session.xdotool("mousemove", "--sync", *corner)
-    session.xdotool("mousedown", 1)
+    pointer = session.pointer
+    pointer.xdotool("mousemove", "--sync", *corner)
+    # Under XWayland the pointer reaches the X server through weston.
+    wait_for("the pointer at the corner", lambda: session.xdotool("getmouselocation", "--shell").startswith(
+        f"X={corner[0]}\nY={corner[1]}\n"))
+    pointer.xdotool("mousedown", 1)
     for step in range(1, 16):
-        session.xdotool("mousemove", "--sync", corner[0] + 11 * step, corner[1] + 13 * step)
+        pointer.xdotool("mousemove", "--sync", corner[0] + 11 * step, corner[1] + 13 * step)
         time.sleep(0.03)
-    session.xdotool("mouseup", 1)
+    pointer.xdotool("mouseup", 1)
     time.sleep(1.0)
     now = game.geometry()
     end(game)
@@ -205,51 +220,52 @@ NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "xrdb")
 
 
 class XWaylandSession(Session):
-    """weston with XWayland, on its headless backend: its X display for the
-    game, which runs there through the X11 plugin."""
+    """weston with XWayland: its X display for the game, which runs there
+    through the X11 plugin. weston runs on its X11 backend in an Xvfb of its
+    own: the pointer moved there is weston's, which weston hands on
+    to the X11 windows under it."""
 
-    def __init__(self):
+    def __init__(self, size=(1280, 1024)):
         self.window_manager = "weston-xwayland"
-        self.runtime = tempfile.TemporaryDirectory(prefix="flumox-xwl-")
-        self.compositor = None
+        self.weston = WestonSession(backend="x11", size=size, xwayland=True)
         self.processes = []
+        self.env = None
+
+    @property
+    def pointer(self):
+        """The display whose pointer is weston's, over the same places as X's."""
+        return self.weston.x
 
     def _start(self):
-        os.chmod(self.runtime.name, 0o700)
-        log_path = os.path.join(self.runtime.name, "weston.log")
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime.name)
-        env.pop("DISPLAY", None)
-        with open(log_path, "w") as log:
-            self.compositor = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--xwayland", "--socket=wayland-flumox-x",
-                 "--width=1280", "--height=1024", "--idle-time=0"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        self.weston.__enter__()
 
         def display():
-            if self.compositor.poll() is not None:
-                raise RuntimeError("weston ended at start: " + open(log_path).read()[-500:])
-            found = re.search(r"xserver listening on display (:\d+)", open(log_path).read())
+            if self.weston.compositor.poll() is not None:
+                raise RuntimeError("weston ended at start: " + self.weston.log())
+            found = re.search(r"xserver listening on display (:\d+)", self.weston.log(whole=True))
             return found and found[1]
         number = wait_for("XWayland's display", display, seconds=20)
-        self.env = dict(os.environ, DISPLAY=number, XDG_RUNTIME_DIR=self.runtime.name, HOME=self.runtime.name,
-                        QT_QPA_PLATFORM="xcb")
-        for variable in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
+        runtime = self.weston.runtime.name
+        self.env = dict(os.environ, DISPLAY=number, XDG_RUNTIME_DIR=runtime, HOME=runtime, QT_QPA_PLATFORM="xcb")
+        for variable in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_FONT_DPI", "XDG_STATE_HOME"):
             self.env.pop(variable, None)
         # XWayland starts on the first X client.
         wait_for("XWayland", lambda: self.run(["xprop", "-root", "-len", "0"], check=False).returncode == 0,
                  seconds=20)
 
     def close(self):
-        for process in self.processes + [self.compositor]:
-            if process and process.poll() is None:
+        for process in self.processes:
+            if process.poll() is None:
                 process.terminate()
                 process.wait(timeout=10)
-        self.runtime.cleanup()
+        self.weston.close()
 
     spawn = XSession.spawn
     run = XSession.run
     xdotool = XSession.xdotool
     window_id = XSession.window_id
     geometry = XSession.geometry
+    pixel = XSession.pixel
 
 
 def environment_missing(environment):
@@ -262,12 +278,10 @@ def environment_missing(environment):
     return missing
 
 
-def rows_for(environment):
-    """The rows that apply: weston's X window manager keeps a window's size
-    on a smaller screen, and has no second session of another size here."""
+def new_session(environment, size=(1280, 1024)):
     if environment == "weston-xwayland":
-        return [row for row in ROWS if row[0] != "title-bar"]
-    return ROWS
+        return XWaylandSession(size=size)
+    return XSession(screen=f"{size[0]}x{size[1]}x24", window_manager=environment)
 
 
 def main():
@@ -282,9 +296,8 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory(prefix="flumox-wm-") as work:
         os.chdir(work)
-        session = XWaylandSession() if environment == "weston-xwayland" else XSession(window_manager=environment)
-        with session:
-            for name, row in rows_for(environment):
+        with new_session(environment) as session:
+            for name, row in ROWS:
                 try:
                     row(session, binary)
                     print(f"{environment} {name}: PASS", flush=True)

@@ -150,6 +150,17 @@ class XSession(Session):
     def xdotool(self, *args):
         return self.run(["xdotool", *map(str, args)]).stdout.strip()
 
+    @property
+    def pointer(self):
+        """The display whose pointer the window manager follows: this one."""
+        return self
+
+    def pixel(self, window, x, y):
+        """The colour (red, green, blue) at a point of a window."""
+        shot = self.run(["import", "-window", window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                        text=False).stdout
+        return tuple(shot[:3])
+
     def window_id(self, title):
         found = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], check=False).stdout.split()
         return found[0] if found else None
