@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 
 from dbus_client import Bus, BusError
-from xsession import Session, wait_for
+from xsession import Session, XSession, wait_for
 
 
 class CompositorSession(Session):
@@ -155,13 +155,16 @@ KEYSYMS = {"<Super>m": ord("m"), "<Super>n": ord("n"), "<Super>f": ord("f")}
 
 
 class MutterSession(CompositorSession):
-    """mutter headless with one virtual monitor, on a private session bus."""
+    """mutter headless with one virtual monitor, on a private session bus;
+    or, nested, as a window of that size on a private Xvfb, where xdotool
+    moves and presses its pointer and the window shows its output."""
 
     name = "mutter"
 
-    def __init__(self, size=(1280, 1024)):
+    def __init__(self, size=(1280, 1024), nested=False):
         super().__init__()
         self.size = size
+        self.nested = nested
 
     def _start(self):
         socket = "wayland-flumox-mutter"
@@ -176,6 +179,13 @@ class MutterSession(CompositorSession):
                    XDG_CONFIG_HOME=os.path.join(self.runtime.name, "config"))
         for variable in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(variable, None)
+        if self.nested:
+            self.x = XSession(screen=f"{self.size[0]}x{self.size[1]}x24", window_manager=False).__enter__()
+            # Nested, mutter's one monitor takes its size from here.
+            env.update(DISPLAY=self.x.env["DISPLAY"], MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.size[0]}x{self.size[1]}")
+            backend = ["--nested"]
+        else:
+            backend = ["--headless", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}"]
         # A session bus of its own, which mutter needs to start.
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -183,11 +193,13 @@ class MutterSession(CompositorSession):
         self.bus_env = env
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(
-                ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}",
-                 f"--wayland-display={socket}"], env=env, stdout=log, stderr=subprocess.STDOUT)
+                ["mutter"] + backend + ["--wayland", "--no-x11", f"--wayland-display={socket}"], env=env, stdout=log,
+                stderr=subprocess.STDOUT)
         self._watch("mutter's socket", lambda: os.path.exists(os.path.join(self.runtime.name, socket)))
         self._watch("mutter's monitor", lambda: "Using Wayland display name" in self.log())
         self.env = self.game_env(socket)
+        if self.nested:
+            self.window = self._watch("mutter's window", self._output_window)
         # Keys come through a remote-desktop session, which lives as long as
         # the bus connection that made it.
         self.keyboard = Bus(env["DBUS_SESSION_BUS_ADDRESS"])
@@ -207,6 +219,23 @@ class MutterSession(CompositorSession):
         for keysym, down in ((SUPER, True), (KEYSYMS[combination], True), (KEYSYMS[combination], False),
                              (SUPER, False)):
             self.keyboard.call(desktop, self.remote, desktop + ".Session", "NotifyKeyboardKeysym", "ub", keysym, down)
+
+    def _output_window(self):
+        for line in self.x.run(["xwininfo", "-root", "-children"]).stdout.splitlines():
+            if line.strip().endswith(f"{self.size[0]}x{self.size[1]}+0+0  +0+0") and '"mutter"' in line:
+                return line.split()[0]
+        return None
+
+    def move(self, x, y):
+        """The pointer to a point of the output. Measured: nested mutter
+        tells a window of no absolute move after the pointer comes on it
+        until a relative one comes; the last pixel of each move is one."""
+        self.x.xdotool("mousemove", "--window", self.window, x - 1, y - 1, "mousemove_relative", "--sync", 1, 1)
+
+    def pixel(self, x, y):
+        """The colour at a point of the output, from the window that shows it."""
+        return tuple(self.x.run(["import", "-window", self.window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                                text=False).stdout[:3])
 
     def set_scale(self, scale):
         """The virtual monitor's scale, through mutter's display configuration."""
@@ -228,3 +257,6 @@ class MutterSession(CompositorSession):
             if bus and bus.poll() is None:
                 bus.terminate()
                 bus.wait(timeout=5)
+            x, self.x = self.x, None
+            if x:
+                x.close()

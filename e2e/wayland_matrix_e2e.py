@@ -153,6 +153,15 @@ class Driver:
         """(frame, output): the window with its title bar, and the output, as (left, top, width, height)."""
         raise Skip("the window's place on the output cannot be read here")
 
+    # The session options of a compositor whose pointer the test moves and
+    # whose output it reads.
+    pointed = {}
+
+    def drag(self, session, game, steps):
+        """A resize in steps, as a drag makes them: each step the (dx, dy)
+        from where it started."""
+        raise Skip("no pointer to drag with here")
+
 
 class SwayDriver(Driver):
     def session(self, **options):
@@ -175,6 +184,12 @@ class SwayDriver(Driver):
 
     def offer(self, session, game, width, height):
         session.on_game(game.process.pid, f"resize set {width} {height}")
+
+    def drag(self, session, game, steps):
+        # sway's own resizes, one after another.
+        for dx, dy in steps:
+            self.offer(session, game, 330 + dx, 400 + dy)
+            time.sleep(0.05)
 
     def set_scale(self, session, scale):
         session.msg(f"output HEADLESS-1 scale {scale}")
@@ -235,9 +250,136 @@ class WestonDriver(Driver):
         raise Skip("weston tells no client where a window stands")
 
 
+def pointer_places(game):
+    """Where the window was told the pointer is on it, in its own coordinates, one after another."""
+    return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
+                      game.errors())
+
+
+# A configure of the window, with the length of its states.
+CONFIGURE = re.compile(r"^\[[\d.]+\] xdg_toplevel@\d+\.configure\(-?\d+, -?\d+, array\[(\d+)\]\)", re.MULTILINE)
+
+
+def configured_states(game):
+    """The length of the states of each configure of the window, one after another."""
+    return CONFIGURE.findall(game.errors())
+
+
 class MutterDriver(Driver):
-    def session(self, size=(1280, 1024), **options):
-        return MutterSession(size=size)
+    """mutter headless, keys and scale through its D-Bus interfaces; nested
+    on Xvfb for the rows that need its pointer or its pixels."""
+
+    def __init__(self, binary):
+        super().__init__(binary)
+        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo", "import")):
+            self.pointed = {"nested": True}
+
+    def session(self, size=(1280, 1024), nested=False, **options):
+        return MutterSession(size=size, nested=nested)
+
+    def surface_at(self, session, game):
+        """Where the window's surface stands on the output: a place the
+        pointer was put, less where the window was told it is on it."""
+        if not session.x:
+            raise Skip("no pointer to find the window with (Xvfb, xdotool, xwininfo or ImageMagick's import missing)")
+
+        # Across the output until the window says the pointer came on it,
+        # which it says a moment later: one of the last places is on it.
+        seen = len(pointer_places(game))
+        visited = []
+        for y in range(10, session.size[1], 40):
+            for x in range(10, session.size[0], 40):
+                if len(pointer_places(game)) == seen:
+                    session.move(x, y)
+                    visited.append((x, y))
+        # Those places once more, each waited on: a place counts once two
+        # moves a pixel apart tell the same (a word late from a move before
+        # would tell another).
+        for x, y in reversed(visited[-4:]):
+            found = []
+            for nudge in range(1, 7):
+                seen = len(pointer_places(game))
+                session.move(x + nudge, y + nudge)
+                try:
+                    local = wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=1)[-1]
+                except Timeout:
+                    continue
+                found.append((x + nudge - round(float(local[0])), y + nudge - round(float(local[1]))))
+                if found[-2:] == [found[-1]] * 2:
+                    return found[-1]
+        raise AssertionError("the pointer found no window on the output")
+
+    def frame(self, game):
+        """Qt's own decoration around the contents, as mutter draws none: its
+        left border, its top (the title bar), and the width and height it
+        adds, from the first window, a cell-20 board's, with the same border
+        left, right and below."""
+        found = re.search(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", game.errors())
+        inner = Layout().inner_size(20)
+        width, height = int(found[1]) - inner[0], int(found[2]) - inner[1]
+        return width // 2, height - width // 2, width, height
+
+    def content(self, session, game):
+        left, top = self.surface_at(session, game)
+        # mutter draws the pointer on its output: out of the way of the pixels read.
+        session.move(session.size[0] - 2, session.size[1] - 2)
+        side, title, width, height = self.frame(game)
+        size = last_answer(game)
+        return left + side, top + title, size[0] - width, size[1] - height
+
+    def pixel(self, session, x, y):
+        if not session.x:
+            raise Skip("no screenshots of mutter headless")
+        return session.pixel(x, y)
+
+    def drag(self, session, game, steps):
+        """A drag of the window's bottom-right corner, on Qt's decoration,
+        with the first button."""
+        left, top = self.surface_at(session, game)
+        width, height = last_answer(game)
+        corner = (width - 2, height - 2)  # in the window's own coordinates
+
+        def on_corner():
+            places = pointer_places(game)
+            return places and (round(float(places[-1][0])), round(float(places[-1][1]))) == corner
+        # The window must know the pointer is on its corner before the press.
+        for nudge in (0, 1, 0, 1, 0):
+            session.move(left + corner[0] - nudge, top + corner[1] - nudge)
+            try:
+                wait_for("the pointer on the corner", on_corner, seconds=1)
+                break
+            except Timeout:
+                pass
+        states = configured_states(game)
+
+        def resizes():
+            return len(re.findall(r"-> xdg_toplevel@\d+\.resize\(", game.errors()))
+        before = resizes()
+        session.x.xdotool("mousedown", 1)
+        # Qt's decoration asks mutter for the resize.
+        wait_for("the window's asking for a resize from its corner", lambda: resizes() > before, seconds=5)
+        for dx, dy in steps:
+            time.sleep(0.05)
+            session.move(min(left + corner[0] + dx, session.size[0] - 1),
+                         min(top + corner[1] + dy, session.size[1] - 1))
+        time.sleep(0.3)
+        session.x.xdotool("mouseup", 1)
+        # While the drag lasts the window fills each size offered; the
+        # configure that ends it has the states of before again (no
+        # resizing), and the window's answer to it is committed.
+        def ended():
+            log = game.errors()
+            found = list(CONFIGURE.finditer(log))
+            return len(found) > len(states) and found[-1][1] == states[-1] and \
+                re.search(r"-> wl_surface@\d+\.commit\(", log[found[-1].end():])
+        wait_for("the end of the resize", ended, seconds=10)
+
+    def offer(self, session, game, width, height):
+        """A drag of the corner to where the window is width x height, as
+        far as the output reaches."""
+        now = last_answer(game)
+        dx, dy = width - now[0], height - now[1]
+        self.drag(session, game, [(dx * step // 10, dy * step // 10) for step in range(1, 11)])
 
     def impose(self, session, game, state, on):
         keys = {("maximise", True): MAXIMIZE_KEY, ("maximise", False): UNMAXIMIZE_KEY,
@@ -255,7 +397,7 @@ DRIVERS = {"sway": SwayDriver, "mutter": MutterDriver, "weston": WestonDriver}
 
 
 def row_ring(driver, binary):
-    with driver.running() as session:
+    with driver.running(**driver.pointed) as session:
         game = driver.start(session, saved_lines(20))
         driver.content(session, game)
         # Type's list has the focus from the start; a larger cell size widens
@@ -354,27 +496,24 @@ def row_offers(driver, binary):
 
 
 def row_drag(driver, binary):
-    """sway's own resizes, one after another as a drag makes them: the window
-    answers the last with a board's size."""
-    if isinstance(driver, MutterDriver):
-        # Measured: each arrow of its resize from the keyboard (Alt+F8) offers
-        # 10 pixels more, less than a board's step, so the same board answers
-        # every step and the window never grows that way.
-        raise Skip("no pointer to drag with here, and mutter's keyboard resize steps 10 pixels, below a board's step")
-    if not isinstance(driver, SwayDriver):
+    """A resize in steps, one after another as a drag makes them: the window
+    answers the last with a board's size, within the frame around it."""
+    if isinstance(driver, WestonDriver):
         raise Skip("no pointer to drag with here (weston's drag: e2e.wayland)")
-    with driver.running() as session:
+    with driver.running(**driver.pointed) as session:
         game = driver.start(session, saved_lines(20))
-        wait_for("the first size", lambda: last_answer(game))
-        for step in range(1, 12):
-            driver.offer(session, game, 330 + 17 * step, 400 + 23 * step)
-            time.sleep(0.05)
+        first = wait_for("the first size", lambda: last_answer(game))
+        time.sleep(0.5)
+        driver.drag(session, game, [(17 * step, 23 * step) for step in range(1, 12)])
         time.sleep(1.0)
         # The window's own answer: sway keeps the frame at the size it set
         # through its command, around a smaller window.
         width, height = last_answer(game)
         end(game)
-    assert Layout().cell_size_of(width, height), f"left at {width} x {height}: no board's size"
+    inner = Layout().inner_size(20)
+    frame = (first[0] - inner[0], first[1] - inner[1])  # the decoration the window draws itself, if any
+    assert (width, height) != first and Layout().cell_size_of(width - frame[0], height - frame[1]), \
+        f"from {first} left at {width} x {height}: no other board's size (the window's own frame: {frame})"
 
 
 def row_scale(driver, binary):
