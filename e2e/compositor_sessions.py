@@ -1,6 +1,7 @@
 """Private Wayland compositors for running the real window natively: sway and
-mutter on their headless backends, each in a folder of its own and cleaned
-up on exit. The game runs as the calling user; sway refuses to run as root,
+mutter on their headless backends (mutter also nested in a private Xvfb, for
+its pointer and its pixels), each in a folder of its own and cleaned up on
+exit. The game runs as the calling user; sway refuses to run as root,
 so for root it runs as the user nobody, and the game reaches its socket by
 its full path. Standard library only."""
 
