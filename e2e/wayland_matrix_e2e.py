@@ -366,13 +366,28 @@ class MutterDriver(Driver):
         session.x.xdotool("mouseup", 1)
         # While the drag lasts the window fills each size offered; the
         # configure that ends it has the states of before again (no
-        # resizing), and the window's answer to it is committed.
+        # resizing), and the window's answer to it is committed on its
+        # surface (not the pointer's).
+        surface = re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)\)",
+                            game.errors())[1]
+
         def ended():
             log = game.errors()
             found = list(CONFIGURE.finditer(log))
-            return len(found) > len(states) and found[-1][1] == states[-1] and \
-                re.search(r"-> wl_surface@\d+\.commit\(", log[found[-1].end():])
+            if len(found) <= len(states) or found[-1][1] != states[-1]:
+                return False
+            after = log[found[-1].end():]
+            answers = list(re.finditer(r"-> xdg_surface@\d+\.set_window_geometry\(", after))
+            return answers and re.search(rf"-> wl_surface@{surface}\.commit\(", after[answers[-1].end():])
         wait_for("the end of the resize", ended, seconds=10)
+        # The game lays the window out once more after that answer: its size
+        # counts once it holds.
+        sizes = [None]
+
+        def holds():
+            sizes.append(last_answer(game))
+            return sizes[-1] == sizes[-2] and ended()
+        wait_for("the window's size after the drag", holds, seconds=10, interval=0.5)
 
     def offer(self, session, game, width, height):
         """A drag of the corner to where the window is width x height, as
