@@ -227,11 +227,13 @@ class MutterSession(CompositorSession):
                 return line.split()[0]
         return None
 
-    def move(self, x, y):
+    def move(self, x, y, lead=1):
         """The pointer to a point of the output. Measured: nested mutter
         tells a window of no absolute move after the pointer comes on it
-        until a relative one comes; the last pixel of each move is one."""
-        self.x.xdotool("mousemove", "--window", self.window, x - 1, y - 1, "mousemove_relative", "--sync", 1, 1)
+        until a relative one comes; the last `lead` pixels of each move,
+        across and down, are one."""
+        self.x.xdotool("mousemove", "--window", self.window, x - lead, y - lead, "mousemove_relative", "--sync",
+                       lead, lead)
 
     def pixel(self, x, y):
         """The colour at a point of the output, from the window that shows it."""

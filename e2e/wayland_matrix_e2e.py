@@ -284,7 +284,8 @@ class MutterDriver(Driver):
             raise Skip("no pointer to find the window with (Xvfb, xdotool, xwininfo or ImageMagick's import missing)")
 
         # Across the output until the window says the pointer came on it,
-        # which it says a moment later: one of the last places is on it.
+        # which it says a moment later, the later the busier the machine:
+        # one of the last places is the one it tells of.
         seen = len(pointer_places(game))
         visited = []
         for y in range(10, session.size[1], 40):
@@ -292,21 +293,37 @@ class MutterDriver(Driver):
                 if len(pointer_places(game)) == seen:
                     session.move(x, y)
                     visited.append((x, y))
-        # Those places once more, each waited on: a place counts once two
-        # moves a pixel apart tell the same (a word late from a move before
-        # would tell another).
-        for x, y in reversed(visited[-4:]):
-            found = []
-            for nudge in range(1, 7):
-                seen = len(pointer_places(game))
-                session.move(x + nudge, y + nudge)
-                try:
-                    local = wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=1)[-1]
-                except Timeout:
-                    continue
-                found.append((x + nudge - round(float(local[0])), y + nudge - round(float(local[1]))))
-                if found[-2:] == [found[-1]] * 2:
-                    return found[-1]
+        told = wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=10)[0]
+        told = round(float(told[0])), round(float(told[1]))
+        size = last_answer(game)
+        middle = (size[0] // 2, size[1] // 2)
+
+        def told_after(aim):
+            """Where the window says the pointer is, once moved to aim from
+            20 pixels up and left: the second of two places 20 apart, which
+            no word late from an earlier move is."""
+            seen = len(pointer_places(game))
+            session.move(*aim, lead=20)
+
+            def pair():
+                places = [(round(float(x)), round(float(y))) for x, y in pointer_places(game)[seen:]]
+                return next((after for before, after in zip(places, places[1:])
+                             if (after[0] - before[0], after[1] - before[1]) == (20, 20)), None)
+            try:
+                return wait_for("the pointer on the window", pair, seconds=2)
+            except Timeout:
+                return None
+        # Each of those places, latest first, gives about where the window
+        # would stand: the pointer put on that window's middle tells where
+        # it does, and once more on the middle found, to be sure.
+        for x, y in reversed(visited[-12:]):
+            aim = (x - told[0] + middle[0], y - told[1] + middle[1])
+            local = told_after(aim)
+            if local is None:
+                continue
+            left, top = aim[0] - local[0], aim[1] - local[1]
+            if told_after((left + middle[0], top + middle[1])) == middle:
+                return left, top
         raise AssertionError("the pointer found no window on the output")
 
     def frame(self, game):
@@ -379,7 +396,7 @@ class MutterDriver(Driver):
             after = log[found[-1].end():]
             answers = list(re.finditer(r"-> xdg_surface@\d+\.set_window_geometry\(", after))
             return answers and re.search(rf"-> wl_surface@{surface}\.commit\(", after[answers[-1].end():])
-        wait_for("the end of the resize", ended, seconds=10)
+        wait_for("the end of the resize", ended, seconds=20)
         # The game lays the window out once more after that answer: its size
         # counts once it holds.
         sizes = [None]
@@ -387,7 +404,7 @@ class MutterDriver(Driver):
         def holds():
             sizes.append(last_answer(game))
             return sizes[-1] == sizes[-2] and ended()
-        wait_for("the window's size after the drag", holds, seconds=10, interval=0.5)
+        wait_for("the window's size after the drag", holds, seconds=20, interval=0.5)
 
     def offer(self, session, game, width, height):
         """A drag of the corner to where the window is width x height, as
