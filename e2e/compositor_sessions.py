@@ -1,6 +1,7 @@
 """Private Wayland compositors for running the real window natively: sway and
-mutter on their headless backends, kwin on its virtual one, each in a folder
-of its own and cleaned up on exit. The game runs as the calling user; sway refuses to run as root,
+mutter on their headless backends (mutter also nested in a private Xvfb, for
+its pointer and its pixels), kwin on its virtual one, each in a folder of its
+own and cleaned up on exit. The game runs as the calling user; sway refuses to run as root,
 so for root it runs as the user nobody, and the game reaches its socket by
 its full path. Standard library only."""
 
@@ -13,7 +14,7 @@ import subprocess
 import tempfile
 
 from dbus_client import Bus, BusError
-from xsession import Session, wait_for
+from xsession import Session, XSession, wait_for
 
 
 class CompositorSession(Session):
@@ -155,13 +156,16 @@ KEYSYMS = {"<Super>m": ord("m"), "<Super>n": ord("n"), "<Super>f": ord("f")}
 
 
 class MutterSession(CompositorSession):
-    """mutter headless with one virtual monitor, on a private session bus."""
+    """mutter headless with one virtual monitor, on a private session bus;
+    or, nested, as a window of that size on a private Xvfb, where xdotool
+    moves and presses its pointer and the window shows its output."""
 
     name = "mutter"
 
-    def __init__(self, size=(1280, 1024)):
+    def __init__(self, size=(1280, 1024), nested=False):
         super().__init__()
         self.size = size
+        self.nested = nested
 
     def _start(self):
         socket = "wayland-flumox-mutter"
@@ -176,6 +180,13 @@ class MutterSession(CompositorSession):
                    XDG_CONFIG_HOME=os.path.join(self.runtime.name, "config"))
         for variable in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(variable, None)
+        if self.nested:
+            self.x = XSession(screen=f"{self.size[0]}x{self.size[1]}x24", window_manager=False).__enter__()
+            # Nested, mutter's one monitor takes its size from here.
+            env.update(DISPLAY=self.x.env["DISPLAY"], MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.size[0]}x{self.size[1]}")
+            backend = ["--nested"]
+        else:
+            backend = ["--headless", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}"]
         # A session bus of its own, which mutter needs to start.
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -183,11 +194,13 @@ class MutterSession(CompositorSession):
         self.bus_env = env
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(
-                ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}",
-                 f"--wayland-display={socket}"], env=env, stdout=log, stderr=subprocess.STDOUT)
+                ["mutter"] + backend + ["--wayland", "--no-x11", f"--wayland-display={socket}"], env=env, stdout=log,
+                stderr=subprocess.STDOUT)
         self._watch("mutter's socket", lambda: os.path.exists(os.path.join(self.runtime.name, socket)))
         self._watch("mutter's monitor", lambda: "Using Wayland display name" in self.log())
         self.env = self.game_env(socket)
+        if self.nested:
+            self.window = self._watch("mutter's window", self._output_window)
         # Keys come through a remote-desktop session, which lives as long as
         # the bus connection that made it.
         self.keyboard = Bus(env["DBUS_SESSION_BUS_ADDRESS"])
@@ -207,6 +220,25 @@ class MutterSession(CompositorSession):
         for keysym, down in ((SUPER, True), (KEYSYMS[combination], True), (KEYSYMS[combination], False),
                              (SUPER, False)):
             self.keyboard.call(desktop, self.remote, desktop + ".Session", "NotifyKeyboardKeysym", "ub", keysym, down)
+
+    def _output_window(self):
+        for line in self.x.run(["xwininfo", "-root", "-children"]).stdout.splitlines():
+            if line.strip().endswith(f"{self.size[0]}x{self.size[1]}+0+0  +0+0") and '"mutter"' in line:
+                return line.split()[0]
+        return None
+
+    def move(self, x, y, lead=1):
+        """The pointer to a point of the output. Measured: nested mutter
+        tells a window of no absolute move after the pointer comes on it
+        until a relative one comes; the last `lead` pixels of each move,
+        across and down, are one."""
+        self.x.xdotool("mousemove", "--window", self.window, x - lead, y - lead, "mousemove_relative", "--sync",
+                       lead, lead)
+
+    def pixel(self, x, y):
+        """The colour at a point of the output, from the window that shows it."""
+        return tuple(self.x.run(["import", "-window", self.window, "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                                text=False).stdout[:3])
 
     def set_scale(self, scale):
         """The virtual monitor's scale, through mutter's display configuration."""
@@ -228,6 +260,9 @@ class MutterSession(CompositorSession):
             if bus and bus.poll() is None:
                 bus.terminate()
                 bus.wait(timeout=5)
+            x, self.x = self.x, None
+            if x:
+                x.close()
 
 
 def kwin_program(folder):

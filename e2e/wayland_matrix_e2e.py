@@ -156,11 +156,17 @@ class Driver:
         raise Skip(f"{state}: no way to ask this compositor for it here")
 
     def offer(self, session, game, width, height):
+        """A size offered to the window: by default through a drag to it."""
         self.drag(session, game, [(width, height)])
+
+    # Whether the compositor resizes a window on command, as its drag does.
+    resizes_on_command = False
 
     def drag(self, session, game, sizes):
         """The window resized through `sizes` in turn, as one drag makes them:
-        by default the compositor's own resizes, one after another."""
+        the compositor's own resizes one after another, where it has them."""
+        if not self.resizes_on_command:
+            raise Skip("no pointer to drag with here")
         for width, height in sizes:
             self.offer(session, game, width, height)
             time.sleep(0.05)
@@ -172,6 +178,10 @@ class Driver:
 
     # The session options of an output whose scale can change.
     scalable = {}
+
+    # The session options of a small output for a cell-40 window, and the
+    # scale it is set to before the game starts.
+    small = dict(size=(800, 600)), 1
 
     def set_scale(self, session, scale):
         raise Skip("no output scale to change while a window is shown here")
@@ -186,6 +196,10 @@ class Driver:
     def frame_on_output(self, session, game):
         """(frame, output): the window with its title bar, and the output, as (left, top, width, height)."""
         raise Skip("the window's place on the output cannot be read here")
+
+    # The session options of a compositor whose pointer the test moves and
+    # whose output it reads.
+    pointed = {}
 
 
 class SwayDriver(Driver):
@@ -206,6 +220,9 @@ class SwayDriver(Driver):
             imposed = node["fullscreen_mode"] == 1 if state == "full-screen" else node["type"] == "con"
             return node if imposed == on else None
         wait_for(f"{state} {'on' if on else 'off'}", taken)
+
+    resizes_on_command = True
+    small = dict(scale=1.5), 1
 
     def offer(self, session, game, width, height):
         session.on_game(game.process.pid, f"resize set {width} {height}")
@@ -332,9 +349,169 @@ def press_and_move(session, game, start, places, hold=None):
         pointer.xdotool("keyup", hold)
 
 
+def pointer_places(game):
+    """Where the window was told the pointer is on it, in its own coordinates, one after another."""
+    return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
+                      game.errors())
+
+
+# A configure of the window, with the length of its states.
+CONFIGURE = re.compile(r"^\[[\d.]+\] xdg_toplevel@\d+\.configure\(-?\d+, -?\d+, array\[(\d+)\]\)", re.MULTILINE)
+
+
+def configured_states(game):
+    """The length of the states of each configure of the window, one after another."""
+    return CONFIGURE.findall(game.errors())
+
+
 class MutterDriver(Driver):
-    def session(self, size=(1280, 1024), **options):
-        return MutterSession(size=size)
+    """mutter headless, keys and scale through its D-Bus interfaces; nested
+    on Xvfb for the rows that need its pointer or its pixels."""
+
+    def __init__(self, binary):
+        super().__init__(binary)
+        if all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo", "import")):
+            self.pointed = {"nested": True}
+
+    def session(self, size=(1280, 1024), nested=False, **options):
+        return MutterSession(size=size, nested=nested)
+
+    def surface_at(self, session, game):
+        """Where the window's surface stands on the output: a place the
+        pointer was put, less where the window was told it is on it."""
+        if not session.x:
+            raise Skip("no pointer to find the window with (Xvfb, xdotool, xwininfo or ImageMagick's import missing)")
+
+        # Across the output until the window says the pointer came on it,
+        # which it says a moment later, the later the busier the machine:
+        # one of the last places is the one it tells of.
+        seen = len(pointer_places(game))
+        visited = []
+        for y in range(10, session.size[1], 40):
+            for x in range(10, session.size[0], 40):
+                if len(pointer_places(game)) == seen:
+                    session.move(x, y)
+                    visited.append((x, y))
+        told = wait_for("the pointer on the window", lambda: pointer_places(game)[seen:], seconds=10)[0]
+        told = round(float(told[0])), round(float(told[1]))
+        size = last_answer(game)
+        middle = (size[0] // 2, size[1] // 2)
+
+        def told_after(aim):
+            """Where the window says the pointer is, once moved to aim from
+            20 pixels up and left: the second of two places 20 apart, which
+            no word late from an earlier move is."""
+            seen = len(pointer_places(game))
+            session.move(*aim, lead=20)
+
+            def pair():
+                places = [(round(float(x)), round(float(y))) for x, y in pointer_places(game)[seen:]]
+                return next((after for before, after in zip(places, places[1:])
+                             if (after[0] - before[0], after[1] - before[1]) == (20, 20)), None)
+            try:
+                return wait_for("the pointer on the window", pair, seconds=2)
+            except Timeout:
+                return None
+        # Each of those places, latest first, gives about where the window
+        # would stand: the pointer put on that window's middle tells where
+        # it does, and once more on the middle found, to be sure.
+        for x, y in reversed(visited[-12:]):
+            aim = (x - told[0] + middle[0], y - told[1] + middle[1])
+            local = told_after(aim)
+            if local is None:
+                continue
+            left, top = aim[0] - local[0], aim[1] - local[1]
+            if told_after((left + middle[0], top + middle[1])) == middle:
+                return left, top
+        raise AssertionError("the pointer found no window on the output")
+
+    def decoration(self, game):
+        """Qt's own decoration around the contents, as mutter draws none: its
+        left border, its top (the title bar), and the width and height it
+        adds, from the first window, a cell-20 board's, with the same border
+        left, right and below."""
+        found = re.search(r"-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", game.errors())
+        inner = Layout().inner_size(20)
+        width, height = int(found[1]) - inner[0], int(found[2]) - inner[1]
+        return width // 2, height - width // 2, width, height
+
+    def content(self, session, game):
+        left, top = self.surface_at(session, game)
+        # mutter draws the pointer on its output: out of the way of the pixels read.
+        session.move(session.size[0] - 2, session.size[1] - 2)
+        side, title, width, height = self.decoration(game)
+        size = last_answer(game)
+        return left + side, top + title, size[0] - width, size[1] - height
+
+    def pixel(self, session, x, y):
+        if not session.x:
+            raise Skip("no screenshots of mutter headless")
+        return session.pixel(x, y)
+
+    def drag(self, session, game, sizes):
+        """A drag of the window's bottom-right corner, on Qt's decoration,
+        with the first button."""
+        left, top = self.surface_at(session, game)
+        width, height = last_answer(game)
+        steps = [(across - width, down - height) for across, down in sizes]
+        corner = (width - 2, height - 2)  # in the window's own coordinates
+
+        def on_corner():
+            places = pointer_places(game)
+            return places and (round(float(places[-1][0])), round(float(places[-1][1]))) == corner
+        # The window must know the pointer is on its corner before the press.
+        for nudge in (0, 1, 0, 1, 0):
+            session.move(left + corner[0] - nudge, top + corner[1] - nudge)
+            try:
+                wait_for("the pointer on the corner", on_corner, seconds=1)
+                break
+            except Timeout:
+                pass
+        states = configured_states(game)
+
+        def resizes():
+            return len(re.findall(r"-> xdg_toplevel@\d+\.resize\(", game.errors()))
+        before = resizes()
+        session.x.xdotool("mousedown", 1)
+        # Qt's decoration asks mutter for the resize.
+        wait_for("the window's asking for a resize from its corner", lambda: resizes() > before, seconds=5)
+        for dx, dy in steps:
+            time.sleep(0.05)
+            session.move(min(left + corner[0] + dx, session.size[0] - 1),
+                         min(top + corner[1] + dy, session.size[1] - 1))
+        time.sleep(0.3)
+        session.x.xdotool("mouseup", 1)
+        # While the drag lasts the window fills each size offered; the
+        # configure that ends it has the states of before again (no
+        # resizing), and the window's answer to it is committed on its
+        # surface (not the pointer's).
+        surface = re.search(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)\)",
+                            game.errors())[1]
+
+        def ended():
+            log = game.errors()
+            found = list(CONFIGURE.finditer(log))
+            if len(found) <= len(states) or found[-1][1] != states[-1]:
+                return False
+            after = log[found[-1].end():]
+            answers = list(re.finditer(r"-> xdg_surface@\d+\.set_window_geometry\(", after))
+            return answers and re.search(rf"-> wl_surface@{surface}\.commit\(", after[answers[-1].end():])
+        wait_for("the end of the resize", ended, seconds=20)
+        # The game lays the window out once more after that answer: its size
+        # counts once it holds.
+        sizes = [None]
+
+        def holds():
+            sizes.append(last_answer(game))
+            return sizes[-1] == sizes[-2] and ended()
+        wait_for("the window's size after the drag", holds, seconds=20, interval=0.5)
+
+    def offer(self, session, game, width, height):
+        """A drag of the corner to where the window is width x height, as
+        far as the output reaches."""
+        now = last_answer(game)
+        dx, dy = width - now[0], height - now[1]
+        self.drag(session, game, [(now[0] + dx * step // 10, now[1] + dy * step // 10) for step in range(1, 11)])
 
     def impose(self, session, game, state, on):
         keys = {("maximise", True): MAXIMIZE_KEY, ("maximise", False): UNMAXIMIZE_KEY,
@@ -343,6 +520,9 @@ class MutterDriver(Driver):
 
     # mutter offers a scale of 2 only where the output is at least 1600 x 1200 at 1.
     scalable = {"size": (2560, 1600)}
+    # At 200 % mutter says an output's logical size is its size in pixels:
+    # the window must fit the half of it that it really has.
+    small = dict(size=(1600, 1200)), 2
 
     def set_scale(self, session, scale):
         session.set_scale(scale)
@@ -352,6 +532,8 @@ class KWinDriver(Driver):
     """kwin_wayland on its virtual output. KWin's own scripts do what its
     window menu does (maximise, full screen, a size), and say where the
     window stands; its screenshots give the pixels."""
+
+    resizes_on_command = True
 
     def session(self, size=(1280, 1024), **options):
         return KWinSession(size=size)
@@ -409,7 +591,7 @@ DRIVERS = {"sway": SwayDriver, "mutter": MutterDriver, "weston": WestonDriver, "
 
 
 def row_ring(driver, binary):
-    with driver.running() as session:
+    with driver.running(**driver.pointed) as session:
         game = driver.start(session, saved_lines(20))
         driver.content(session, game)
         # Type's list has the focus from the start; a larger cell size widens
@@ -470,15 +652,18 @@ def row_full_screen(driver, binary):
 
 
 def row_title_bar(driver, binary):
-    small = dict(scale=1.5) if isinstance(driver, SwayDriver) else dict(size=(800, 600))
+    small, scale = driver.small
     with driver.running(**small) as session:
+        if scale != 1:
+            driver.set_scale(session, scale)
+            time.sleep(0.5)
         game = driver.start(session, saved_lines(40))
         time.sleep(1.5)
         size = last_answer(game)
         try:
             frame, output = driver.frame_on_output(session, game)
         except Skip:
-            frame, output = None, (0, 0) + small["size"]
+            frame, output = None, (0, 0) + tuple(length // scale for length in small["size"])
         end(game)
     if frame is None:
         # The compositor places the window, title bar and all: it must fit.
@@ -522,12 +707,7 @@ def row_offers(driver, binary):
 def row_drag(driver, binary):
     """A resize in steps, one after another as a drag makes them: the window
     answers the last with a board's size."""
-    if isinstance(driver, MutterDriver):
-        # Measured: each arrow of its resize from the keyboard (Alt+F8) offers
-        # 10 pixels more, less than a board's step, so the same board answers
-        # every step and the window never grows that way.
-        raise Skip("no pointer to drag with here, and mutter's keyboard resize steps 10 pixels, below a board's step")
-    with driver.running() as session:
+    with driver.running(**driver.pointed) as session:
         game = driver.start(session, saved_lines(20))
         first = wait_for("the first size", lambda: last_answer(game))
         time.sleep(0.5)
