@@ -665,9 +665,14 @@ def row_title_bar(driver, binary):
         except Skip:
             frame, output = None, (0, 0) + tuple(length // scale for length in small["size"])
         end(game)
+    # No cell-40 window fits, and none is imposed: the board gave way to a smaller one.
+    saved_cell = int(read_save()[6])
+    assert saved_cell < 40, f"saved at cell size {saved_cell}, the window {size}"
     if frame is None:
         # The compositor places the window, title bar and all: it must fit.
         assert size[0] <= output[2] and size[1] <= output[3], f"the window {size} on the output {output[2:]}"
+        # A window larger than the room mutter has is maximised by it, to the output's size.
+        assert size != tuple(output[2:]), f"the window made as large as the output, {size}: it did not fit"
         return
     # Across, the whole frame on the output; down, its title bar, and no
     # more height than the output's. A client cannot know weston's panel,
