@@ -20,6 +20,13 @@ WaylandClient Look() {
         Find<WaylandClient::MarshalConstructorVersioned>(library, "wl_proxy_marshal_constructor_versioned");
     client.addListener = Find<WaylandClient::AddListener>(library, "wl_proxy_add_listener");
     client.destroy = Find<WaylandClient::Destroy>(library, "wl_proxy_destroy");
+    client.createWrapper = Find<WaylandClient::CreateWrapper>(library, "wl_proxy_create_wrapper");
+    client.destroyWrapper = Find<WaylandClient::Destroy>(library, "wl_proxy_wrapper_destroy");
+    client.setQueue = Find<WaylandClient::SetQueue>(library, "wl_proxy_set_queue");
+    client.createQueue = Find<WaylandClient::CreateQueue>(library, "wl_display_create_queue");
+    client.destroyQueue = Find<WaylandClient::DestroyQueue>(library, "wl_event_queue_destroy");
+    client.roundtripQueue = Find<WaylandClient::OnQueue>(library, "wl_display_roundtrip_queue");
+    client.dispatchQueuePending = Find<WaylandClient::OnQueue>(library, "wl_display_dispatch_queue_pending");
     client.registryInterface = ::dlsym(library, "wl_registry_interface");
     client.outputInterface = ::dlsym(library, "wl_output_interface");
     // The handle only counts the library's users up; the toolkit keeps it loaded.

@@ -15,18 +15,31 @@ struct WaylandClient {
                                                   std::uint32_t version, ...);
     using AddListener = int (*)(void* proxy, void (**listener)(), void* data);
     using Destroy = void (*)(void* proxy);
+    using CreateWrapper = void* (*)(void* proxy);
+    using SetQueue = void (*)(void* proxy, void* queue);
+    using CreateQueue = void* (*)(void* display);
+    using DestroyQueue = void (*)(void* queue);
+    using OnQueue = int (*)(void* display, void* queue);
 
     Marshal marshal = nullptr;
     MarshalConstructor marshalConstructor = nullptr;
     MarshalConstructorVersioned marshalConstructorVersioned = nullptr;
     AddListener addListener = nullptr;
     Destroy destroy = nullptr;
+    CreateWrapper createWrapper = nullptr;
+    Destroy destroyWrapper = nullptr;
+    SetQueue setQueue = nullptr;
+    CreateQueue createQueue = nullptr;
+    DestroyQueue destroyQueue = nullptr;
+    OnQueue roundtripQueue = nullptr;
+    OnQueue dispatchQueuePending = nullptr;
     const void* registryInterface = nullptr;
     const void* outputInterface = nullptr;
 
     bool Complete() const {
         return marshal && marshalConstructor && marshalConstructorVersioned && addListener && destroy &&
-               registryInterface && outputInterface;
+               createWrapper && destroyWrapper && setQueue && createQueue && destroyQueue && roundtripQueue &&
+               dispatchQueuePending && registryInterface && outputInterface;
     }
 };
 

@@ -95,12 +95,27 @@ WaylandOutputScales::WaylandOutputScales(QObject* parent) : QObject(parent) {
     const WaylandClient& client = LoadedWaylandClient();
     void* display = platform ? platform->nativeResourceForIntegration("wl_display") : nullptr;
     if (!display || !client.Complete()) return;
-    // The toolkit reads and dispatches the connection's events: these come
-    // with the rest, on the main thread.
-    registry_ = client.marshalConstructor(display, GetRegistryRequest, client.registryInterface, nullptr);
-    if (!registry_) return;
-    static Entry registryEvents[] = {reinterpret_cast<Entry>(&Announce), reinterpret_cast<Entry>(&Withdraw)};
-    client.addListener(registry_, registryEvents, this);
+    // The outputs are described before the window is first fitted: on an
+    // event queue of this object's own, two round trips (the announcements,
+    // then the outputs' descriptions). After that their events come with the
+    // toolkit's own, which it dispatches on the main thread.
+    void* queue = client.createQueue(display);
+    void* wrapper = queue ? client.createWrapper(display) : nullptr;
+    if (wrapper) {
+        client.setQueue(wrapper, queue);
+        registry_ = client.marshalConstructor(wrapper, GetRegistryRequest, client.registryInterface, nullptr);
+        client.destroyWrapper(wrapper);
+    }
+    if (registry_) {
+        static Entry registryEvents[] = {reinterpret_cast<Entry>(&Announce), reinterpret_cast<Entry>(&Withdraw)};
+        client.addListener(registry_, registryEvents, this);
+        if (client.roundtripQueue(display, queue) >= 0) client.roundtripQueue(display, queue);
+        client.setQueue(registry_, nullptr);
+        for (const auto& output : outputs_) client.setQueue(output->proxy, nullptr);
+        // Whatever came in before the move.
+        client.dispatchQueuePending(display, queue);
+    }
+    if (queue) client.destroyQueue(queue);
 }
 
 WaylandOutputScales::~WaylandOutputScales() {
