@@ -23,8 +23,6 @@ constexpr std::uint32_t ScaleVersion = 2;
 using Entry = void (*)();
 
 constexpr std::uint32_t CurrentMode = 0x1;
-// Turned a quarter either way, the output's mode is the other way round.
-constexpr std::int32_t Turned90 = 1, Turned270 = 3, FlippedTurned90 = 5, FlippedTurned270 = 7;
 
 }  // namespace
 
@@ -57,8 +55,9 @@ void WaylandOutputScales::Geometry(void* data, void*, std::int32_t x, std::int32
                                    std::int32_t, const char*, const char*, std::int32_t transform) {
     auto& output = *static_cast<Output*>(data);
     output.place = QPoint(x, y);
-    output.turned = transform == Turned90 || transform == Turned270 || transform == FlippedTurned90 ||
-                    transform == FlippedTurned270;
+    // The odd transforms turn the output a quarter, flipped or not: its mode
+    // is then the other way round.
+    output.turned = transform % 2 != 0;
 }
 
 void WaylandOutputScales::Mode(void* data, void*, std::uint32_t flags, std::int32_t width, std::int32_t height,
