@@ -23,6 +23,7 @@ class CompositorSession(Session):
 
     name = ""
     x = None
+    bus = None  # a session bus of the compositor's own, where it needs one
 
     def __init__(self):
         self.runtime = tempfile.TemporaryDirectory(prefix=f"flumox-{self.name}-")
@@ -51,15 +52,27 @@ class CompositorSession(Session):
             return probe()
         return wait_for(what, ready, seconds=seconds)
 
+    def _start_bus(self, env):
+        """A session bus of the compositor's own; its address goes into env."""
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+
     def close(self):
-        if self.compositor and self.compositor.poll() is None:
-            self.compositor.terminate()
-            try:
-                self.compositor.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.compositor.kill()
-                self.compositor.wait()
-        self.runtime.cleanup()
+        try:
+            if self.compositor and self.compositor.poll() is None:
+                self.compositor.terminate()
+                try:
+                    self.compositor.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    self.compositor.kill()
+                    self.compositor.wait()
+        finally:
+            bus, self.bus = self.bus, None
+            if bus and bus.poll() is None:
+                bus.terminate()
+                bus.wait(timeout=5)
+            self.runtime.cleanup()
 
 
 def sway_user():
@@ -188,9 +201,7 @@ class MutterSession(CompositorSession):
         else:
             backend = ["--headless", "--virtual-monitor", f"{self.size[0]}x{self.size[1]}"]
         # A session bus of its own, which mutter needs to start.
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self._start_bus(env)
         self.bus_env = env
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(
@@ -253,13 +264,9 @@ class MutterSession(CompositorSession):
         keyboard, self.keyboard = getattr(self, "keyboard", None), None
         if keyboard:
             keyboard.close()
-        bus, self.bus = getattr(self, "bus", None), None
         try:
             super().close()
         finally:
-            if bus and bus.poll() is None:
-                bus.terminate()
-                bus.wait(timeout=5)
             x, self.x = self.x, None
             if x:
                 x.close()
@@ -314,9 +321,7 @@ class KWinSession(CompositorSession):
                "XDG_CONFIG_HOME": config, "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
                "XDG_CACHE_HOME": os.path.join(home, ".cache"), "LC_ALL": "C.UTF-8",
                "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1", "QT_LOGGING_RULES": "kwin_scripting.debug=true"}
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self._start_bus(env)
         self.kwin_env, self.socket = env, socket
         with open(self.log_path, "w") as log:
             self.compositor = subprocess.Popen(
@@ -402,10 +407,4 @@ class KWinSession(CompositorSession):
         control, self.control = getattr(self, "control", None), None
         if control:
             control.close()
-        bus, self.bus = getattr(self, "bus", None), None
-        try:
-            super().close()
-        finally:
-            if bus and bus.poll() is None:
-                bus.terminate()
-                bus.wait(timeout=5)
+        super().close()
