@@ -356,7 +356,8 @@ def pointer_places(game):
 
 
 # A configure of the window, with the length of its states.
-CONFIGURE = re.compile(r"^\[[\d.]+\] xdg_toplevel@\d+\.configure\(-?\d+, -?\d+, array\[(\d+)\]\)", re.MULTILINE)
+# The protocol log's time stamp is padded with spaces to seven digits.
+CONFIGURE = re.compile(r"^\[ *[\d.]+\] xdg_toplevel@\d+\.configure\(-?\d+, -?\d+, array\[(\d+)\]\)", re.MULTILINE)
 
 
 def configured_states(game):
