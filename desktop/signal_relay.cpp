@@ -27,6 +27,7 @@ enum Taker : int { NobodyYet, TheLoop, TheWatch };
 std::atomic<int> taker{NobodyYet};
 void (*lastResort)() = nullptr;
 bool (*savedAtTheEnd)() = nullptr;
+std::chrono::milliseconds answerWithin = SignalRelay::AnswerWithin;
 
 void WriteSignalNumber(int signalNumber) {
     const int savedErrno = errno;
@@ -47,7 +48,7 @@ void Watch() {
     unsigned char byte = 0;
     while (::read(watchEnds[0], &byte, 1) != 1)
         if (errno != EINTR) return;
-    const auto answerBy = std::chrono::steady_clock::now() + SignalRelay::AnswerWithin;
+    const auto answerBy = std::chrono::steady_clock::now() + answerWithin;
     while (taker.load() == NobodyYet && std::chrono::steady_clock::now() < answerBy)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     int nobody = NobodyYet;
@@ -56,7 +57,7 @@ void Watch() {
         ::_exit(0);
     }
     while (!savedAtTheEnd()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(SignalRelay::AnswerWithin);
+    std::this_thread::sleep_for(answerWithin);
     ::_exit(0);
 }
 
@@ -91,7 +92,7 @@ SignalRelay::~SignalRelay() {
     relayEnds[0] = relayEnds[1] = -1;
 }
 
-void SignalRelay::WatchWithLastResort(void (*save)(), bool (*saved)()) {
+void SignalRelay::WatchWithLastResort(void (*save)(), bool (*saved)(), std::chrono::milliseconds answerWithin) {
     if (watchEnds[0] >= 0 || !notifier_) return;
     if (::pipe2(watchEnds, O_CLOEXEC) != 0) {
         watchEnds[0] = watchEnds[1] = -1;
@@ -100,6 +101,7 @@ void SignalRelay::WatchWithLastResort(void (*save)(), bool (*saved)()) {
     ::fcntl(watchEnds[1], F_SETFL, O_NONBLOCK);
     lastResort = save;
     savedAtTheEnd = saved;
+    flumox::answerWithin = answerWithin;
     std::thread(&Watch).detach();
 }
 

@@ -43,8 +43,9 @@ public:
     // took it and `saved` says the game's end is saved, but the process is
     // still there AnswerWithin later (the toolkit waits on the display on its
     // way out), it ends the process with status 0 too. Both are called on
-    // the watch's thread.
-    void WatchWithLastResort(void (*save)(), bool (*saved)());
+    // the watch's thread. A test gives a shorter `answerWithin` rather than
+    // wait out the real one.
+    void WatchWithLastResort(void (*save)(), bool (*saved)(), std::chrono::milliseconds answerWithin = AnswerWithin);
 
 signals:
     void Received(int signalNumber);

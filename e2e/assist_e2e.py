@@ -13,7 +13,7 @@ import os
 import sys
 import tempfile
 
-from flumox_e2e import Game, check, read_save, tools_missing, write_save, SKIPPED
+from flumox_e2e import Game, cannot_run, check, read_save, write_save
 from xsession import Timeout, XSession, wait_for
 
 CELL = 24
@@ -109,8 +109,8 @@ def check_run(session, binary, screenshots):
 
 
 def main():
-    if tools_missing():
-        return SKIPPED
+    if (code := cannot_run()) is not None:
+        return code
     binary = os.path.abspath(sys.argv[1])
     screenshots = None
     if len(sys.argv) > 3 and sys.argv[2] == "--screenshots":

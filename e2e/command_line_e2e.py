@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from flumox_e2e import SKIPPED, Game, check, tools_missing
+from flumox_e2e import Game, cannot_run, check
 from xsession import XSession
 
 NO_DISPLAY = "flumox: cannot open a display: set DISPLAY or WAYLAND_DISPLAY\n"
@@ -127,8 +127,8 @@ def main():
         run_table(binary, version, WITHOUT_DISPLAY, env)
         silent_displays(binary, version, env)
         return 0
-    if tools_missing():
-        return SKIPPED
+    if (code := cannot_run()) is not None:
+        return code
     with XSession() as session:
         answered = [(what, arguments, {}, 0, out, err) for what, arguments, _, _, out, err in WITHOUT_DISPLAY[:3]]
         run_table(binary, version, answered, session.env)

@@ -11,12 +11,12 @@ are written to DIR as PNG files (the README shows them)."""
 
 import hashlib
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+from test_tools import skip_unless_installed
 from xsession import Timeout, XSession, wait_for
 
 BORDER = 4        # the board view's sunken border, both sides, in pixels
@@ -326,22 +326,18 @@ def density_run(session, binary, twips, dpi):
     check(read_save()[6] == " 40 ", f"{at} the save file holds CellSize 40")
 
 
-# Exit code that ctest reads as "skipped".
-SKIPPED = 77
 NEEDED = ("Xvfb", "icewm", "xdotool", "xprop", "xwininfo", "import")
 
 
-def tools_missing():
-    """Says which programs the end-to-end runs need are not installed; True when any."""
-    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
-    if missing:
-        print("skipped: not installed:", ", ".join(missing))
-    return bool(missing)
+def cannot_run(*more):
+    """None when the programs an X11 run needs (and `more`) are installed,
+    else the exit code of a run that cannot be made here."""
+    return skip_unless_installed(*NEEDED, *more)
 
 
 def main():
-    if tools_missing():
-        return SKIPPED
+    if (code := cannot_run()) is not None:
+        return code
     binary = os.path.abspath(sys.argv[1])
     screenshots = None
     if len(sys.argv) > 3 and sys.argv[2] == "--screenshots":

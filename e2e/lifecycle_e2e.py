@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from flumox_e2e import SKIPPED, Game, Layout, check, read_save, save_file_lines, tools_missing, write_save
+from flumox_e2e import Game, Layout, cannot_run, check, read_save, save_file_lines, write_save
 from xsession import XSession, wait_for
 
 DIALOG = "Game Not Saved"
@@ -211,8 +211,8 @@ def clock_survives_restart(session, binary, folder):
 
 
 def main():
-    if tools_missing():
-        return SKIPPED
+    if (code := cannot_run("setpriv")) is not None:
+        return code
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="flumox-life-") as work:
         playing = os.path.join(work, "game")

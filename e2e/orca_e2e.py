@@ -9,7 +9,7 @@ records window read as a table. Orca's own commands too: the
 window's title, Where Am I (which must not also act in the game, in an open
 list neither), the table command on the board (which claims no table). The
 board's entry is timed and must not be lost to a key pressed 0.1 s later.
-Exit code 77 (skipped) when a program is missing."""
+Exit code 77 (skipped) when a program is missing; under CI a failure."""
 
 import os
 import re
@@ -21,10 +21,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import test_tools  # noqa: E402
 from orca_session import OrcaSession, missing_programs  # noqa: E402
 from xsession import Timeout, wait_for  # noqa: E402
 
-SKIPPED = 77
 NEEDED = ["Xvfb", "icewm", "xdotool", "xprop"]
 
 
@@ -342,10 +342,9 @@ def play_three_by_three(session, binary, work):
 
 
 def main():
-    missing = [tool for tool in NEEDED if not shutil.which(tool)] + missing_programs()
+    missing = test_tools.missing(*NEEDED) + missing_programs()
     if missing:
-        print("skipped: not installed:", ", ".join(missing))
-        return SKIPPED
+        return test_tools.skip("not installed: " + ", ".join(missing))
     binary = os.path.abspath(sys.argv[1])
     logs = sys.argv[2] if len(sys.argv) > 2 else None
     with tempfile.TemporaryDirectory(prefix="flumox-orca-") as work:

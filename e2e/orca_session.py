@@ -8,8 +8,8 @@ temporary directory is read or written, and no other process is touched. Standar
 import os
 import shutil
 import subprocess
-import time
 
+import test_tools
 from xsession import XSession, wait_for
 
 # What the end-to-end test needs beyond XSession's programs.
@@ -18,7 +18,7 @@ PROGRAMS = ["dbus-daemon", "speech-dispatcher", "orca", "/usr/libexec/at-spi-bus
 
 
 def missing_programs():
-    missing = [program for program in PROGRAMS if not shutil.which(program)]
+    missing = test_tools.missing(*PROGRAMS)
     # Orca runs on the system's Python, which must have the AT-SPI bindings.
     probe = subprocess.run(["/usr/bin/python3", "-c", "import pyatspi, speechd"], capture_output=True)
     if probe.returncode != 0:

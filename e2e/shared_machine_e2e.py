@@ -25,7 +25,8 @@ import sys
 import tempfile
 import time
 
-from flumox_e2e import SKIPPED, Game, Layout, check, read_save, save_file_lines, tools_missing, write_save
+from flumox_e2e import Game, Layout, cannot_run, check, read_save, save_file_lines, write_save
+from test_tools import skip_part
 from xsession import XSession, wait_for
 
 NOT_RESPONDING = "FLUMOX Is Already Running"
@@ -162,7 +163,7 @@ def foreign_listener(session, binary, work):
     name an earlier version used (a hash of the folder's path in the
     temporary folder): the game opens all the same."""
     if os.geteuid() != 0:
-        print("skipped - a listener of another user: needs root for a second user")
+        skip_part("a listener of another user: needs root for a second user")
         return
     nobody = pwd.getpwnam("nobody")
     shared_temp = os.path.join(work, "shared-tmp")
@@ -269,7 +270,7 @@ def foreign_link_without_sticky_bit(session, binary, work):
     may write, without the sticky bit, after the start: the close leaves the
     file alone, for root and for an ordinary player."""
     if os.geteuid() != 0:
-        print("skipped - another user's link: needs root for a second user")
+        skip_part("another user's link: needs root for a second user")
         return
     for player, planter in (("root", "nobody"), ("nobody", "daemon")):
         folder = os.path.join(work, f"open-{player}")
@@ -315,7 +316,7 @@ def guard_in_a_foreign_temporary_folder(session, binary, work):
     contents away changes nothing; and a planted folder with a held lock never
     makes a start say that a game does not respond."""
     if os.geteuid() != 0:
-        print("skipped - another user's temporary folder: needs root for a second user")
+        skip_part("another user's temporary folder: needs root for a second user")
         return
     theirs = os.path.join(work, "their-tmp")
     os.mkdir(theirs)
@@ -405,8 +406,8 @@ def stopped_display(session, binary):
 
 
 def main():
-    if tools_missing():
-        return SKIPPED
+    if (code := cannot_run("setpriv")) is not None:
+        return code
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="flumox-shared-") as work:
         os.chmod(work, 0o755)

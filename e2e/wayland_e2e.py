@@ -14,7 +14,8 @@ import subprocess
 import sys
 import tempfile
 
-from flumox_e2e import SKIPPED, check, read_save, save_file_lines, tools_missing, write_save
+import test_tools
+from flumox_e2e import NEEDED, check, read_save, save_file_lines, write_save
 from weston_session import FULLSCREEN, MAXIMIZE, WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
 
@@ -203,17 +204,15 @@ def in_nested_weston(binary, run):
 
 
 def main():
-    missing = wayland_missing()
+    # The nested runs type into weston with the X tools.
+    missing = wayland_missing() + test_tools.missing(*NEEDED)
     if missing:
-        print("skipped: not installed:", ", ".join(missing))
-        return SKIPPED
+        return test_tools.skip("not installed: " + ", ".join(missing))
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="flumox-wl-game-") as work:
         os.chdir(work)
         imposed_full_screen(binary)
         log_out_signals_first(binary)
-        if tools_missing():
-            return 0
         in_nested_weston(binary, states_and_a_crash)
         in_nested_weston(binary, log_out_both_at_once)
         resizing_never_answers_larger(binary)

@@ -15,10 +15,13 @@ Rows:
   scale        the output's scale changed while the game runs: drawn at the new scale
   no-display   an X display where nothing answers, a Wayland socket with no compositor: status 1, one line
 
-A row in KNOWN_FAULTS is run and reported, but its failure does not fail
-the test: the fault is known and not mended yet. So is a row where Qt 6.4
-left the window geometry behind the size the window drew (see
-stale_window_geometry): the toolkit's fault, seen on a loaded machine."""
+A row the compositor has no means for is reported "not here" and is not
+part of its matrix. A row that cannot be made for want of a program is
+reported SKIP outside CI and fails under it (CI=true). A row where the
+set-up, not the game, went wrong (the compositor never saw the keys) or
+where Qt 6.4 left the window geometry behind the size the window drew (see
+stale_window_geometry; the toolkit's fault, seen on a loaded machine) runs
+once more in a fresh compositor, and fails when it happens again."""
 
 import contextlib
 import os
@@ -33,11 +36,10 @@ import time
 from compositor_sessions import (FULL_SCREEN_KEY, MAXIMIZE_KEY, UNMAXIMIZE_KEY, KWinSession, MutterSession,
                                  SwaySession, sway_user)
 from dbus_client import BusError
-from flumox_e2e import SKIPPED, Layout, read_save, save_file_lines, write_save
-from weston_session import WaylandGame, WestonSession, pointer_places, wayland_missing
+import test_tools
+from flumox_e2e import Layout, read_save, save_file_lines, write_save
+from weston_session import WaylandGame, WestonSession, wayland_missing
 from xsession import Timeout, wait_for
-
-KNOWN_FAULTS = set()
 
 PANEL = Layout().panel
 # Type's list in the panel, in pixels at 96 per inch: left, top, width, height.
@@ -46,7 +48,11 @@ RING_OUT = 3  # the ring's outer edge from its control: a pixel's gap and two of
 
 
 class Skip(Exception):
-    pass
+    """The row cannot be made here: a program it needs is missing."""
+
+
+class NotHere(Skip):
+    """The compositor has no means for what the row asks: not part of its matrix."""
 
 
 class StaleWindowGeometry(Exception):
@@ -124,7 +130,7 @@ def end(game):
 
 
 class Driver:
-    """What a row asks of a compositor; what it cannot do raises Skip."""
+    """What a row asks of a compositor; what it has no means for raises NotHere."""
 
     def __init__(self, binary):
         self.binary = binary
@@ -153,7 +159,7 @@ class Driver:
         raise NotImplementedError
 
     def impose(self, session, game, state, on):
-        raise Skip(f"{state}: no way to ask this compositor for it here")
+        raise NotHere(f"{state}: no way to ask this compositor for it")
 
     def offer(self, session, game, width, height):
         """A size offered to the window: by default through a drag to it."""
@@ -166,7 +172,7 @@ class Driver:
         """The window resized through `sizes` in turn, as one drag makes them:
         the compositor's own resizes one after another, where it has them."""
         if not self.resizes_on_command:
-            raise Skip("no pointer to drag with here")
+            raise NotHere("no pointer to drag with")
         for width, height in sizes:
             self.offer(session, game, width, height)
             time.sleep(0.05)
@@ -184,18 +190,18 @@ class Driver:
     small = dict(size=(800, 600)), 1
 
     def set_scale(self, session, scale):
-        raise Skip("no output scale to change while a window is shown here")
+        raise NotHere("no output scale to change while a window is shown")
 
     def content(self, session, game):
         """The window's contents on the output: left, top, width, height."""
-        raise Skip("the window's place on the output cannot be read here")
+        raise NotHere("the window's place on the output cannot be read")
 
     def pixel(self, session, x, y):
-        raise Skip("no screenshots of this compositor")
+        raise NotHere("no screenshots of this compositor")
 
     def frame_on_output(self, session, game):
         """(frame, output): the window with its title bar, and the output, as (left, top, width, height)."""
-        raise Skip("the window's place on the output cannot be read here")
+        raise NotHere("the window's place on the output cannot be read")
 
     # The session options of a compositor whose pointer the test moves and
     # whose output it reads.
@@ -773,13 +779,16 @@ ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full
         ("scale", row_scale), ("no-display", row_no_display)]
 
 
+# What each compositor's rows need, beyond Qt's Wayland platform; the rows
+# that drag with a pointer or read pixels run the compositor nested in Xvfb.
+NESTED = ("Xvfb", "xdotool", "xwininfo", "import")
+PROGRAMS = {"sway": ("sway", "swaymsg", "grim"), "mutter": ("mutter", "dbus-daemon") + NESTED,
+            "weston": ("weston", "weston-debug") + NESTED, "kwin": ("kwin_wayland", "dbus-daemon", "kscreen-doctor")}
+
+
 def environment_missing(environment):
-    missing = wayland_missing() if environment == "weston" else [
-        tool for tool in {"sway": ("sway", "swaymsg", "grim"), "mutter": ("mutter", "dbus-daemon"),
-                          "kwin": ("kwin_wayland", "dbus-daemon")}[environment]
-        if shutil.which(tool) is None]
-    if environment != "weston":
-        missing += [name for name in wayland_missing() if name != "weston"]
+    missing = test_tools.missing(*PROGRAMS[environment])
+    missing += [name for name in wayland_missing() if not name.startswith("weston")]
     if environment == "sway" and sway_user() is None:
         missing.append("a user other than root to run sway (setpriv and the user nobody)")
     return missing
@@ -792,8 +801,7 @@ def main():
         return 2
     missing = environment_missing(environment)
     if missing:
-        print(f"skipped: {environment}: not installed: {', '.join(missing)}")
-        return SKIPPED
+        return test_tools.skip(f"{environment}: not installed: {', '.join(missing)}")
     driver = DRIVERS[environment](binary)
     failures = []
     with tempfile.TemporaryDirectory(prefix="flumox-wlm-") as work:
@@ -802,21 +810,22 @@ def main():
             try:
                 try:
                     row(driver, binary)
-                except KeysLost as lost:
+                except (KeysLost, StaleWindowGeometry) as lost:
                     print(f"note - {environment} {name}: {lost}; once more in a fresh compositor", flush=True)
                     row(driver, binary)
                 print(f"{environment} {name}: PASS", flush=True)
+            except NotHere as reason:
+                print(f"{environment} {name}: not here: {reason}", flush=True)
             except Skip as reason:
-                print(f"{environment} {name}: SKIP: {reason}", flush=True)
-            except StaleWindowGeometry as fault:
-                print(f"{environment} {name}: FAIL (known, Qt's, not the game's): {fault}", flush=True)
-            except (AssertionError, Timeout, KeysLost, RuntimeError, OSError, KeyError, BusError,
-                    subprocess.SubprocessError) as fault:
-                known = (environment, name) in KNOWN_FAULTS
-                print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",
-                      flush=True)
-                if not known:
+                if test_tools.under_ci():
+                    print(f"{environment} {name}: FAIL: under CI nothing may skip: {reason}", flush=True)
                     failures.append(name)
+                else:
+                    print(f"{environment} {name}: SKIP: {reason}", flush=True)
+            except (AssertionError, Timeout, KeysLost, StaleWindowGeometry, RuntimeError, OSError, KeyError,
+                    BusError, subprocess.SubprocessError) as fault:
+                print(f"{environment} {name}: FAIL: {fault}", flush=True)
+                failures.append(name)
     return 1 if failures else 0
 
 

@@ -1,16 +1,18 @@
 """A private Wayland compositor for running the real window natively on
 Wayland: weston on its headless backend (no input), or on its X11 backend
 inside a private Xvfb, where xdotool types into weston's window and weston
-passes the keys on to the focused client. Standard library only."""
+passes the keys on to the focused client. Where a window stands on weston's
+output is read from weston's own scene graph (weston-debug), never guessed
+from the pointer. Standard library only."""
 
 import glob
 import os
 import re
-import shutil
 import subprocess
 import tempfile
 import time
 
+import test_tools
 from xsession import Session, Timeout, XSession, wait_for
 
 # Weston's own key bindings (its "binding modifier" is the Super key).
@@ -20,19 +22,12 @@ FULLSCREEN = "super+shift+f"
 
 def wayland_missing():
     """What running the game natively on Wayland needs and is not installed."""
-    missing = [tool for tool in ("weston",) if shutil.which(tool) is None]
+    missing = test_tools.missing("weston", "weston-debug")
     plugin_dirs = [os.path.join(path, "platforms") for path in os.environ.get("QT_PLUGIN_PATH", "").split(":") if path]
     plugin_dirs += glob.glob("/usr/lib/*/qt6/plugins/platforms") + ["/usr/lib/qt6/plugins/platforms"]
     if not any(glob.glob(os.path.join(folder, "libqwayland-generic.so")) for folder in plugin_dirs):
-        missing.append("qt6-wayland")
+        missing.append("Qt's Wayland platform (qt6-wayland)")
     return missing
-
-
-def pointer_places(game):
-    """The pointer's places on the game's surface, in the surface's own
-    coordinates, as its protocol log tells them: newest last."""
-    return re.findall(r"wl_pointer@\d+\.(?:enter\(\d+, wl_surface@\d+|motion\(\d+), ([\d.]+), ([\d.]+)\)",
-                      game.errors())
 
 
 class WestonSession(Session):
@@ -52,7 +47,9 @@ class WestonSession(Session):
     def _start(self):
         os.chmod(self.runtime.name, 0o700)
         if self.backend == "x11":
-            self.x = XSession(window_manager=False).__enter__()
+            # The X screen just as large as weston's window: the X pointer
+            # can never leave it, and weston's pointer follows its moves only.
+            self.x = XSession(screen=f"{self.size[0]}x{self.size[1]}x24", window_manager=False).__enter__()
         self._start_compositor()
 
     def _start_compositor(self):
@@ -63,8 +60,10 @@ class WestonSession(Session):
         config = os.path.join(self.runtime.name, "weston.ini")
         with open(config, "w") as ini:
             ini.write("[keyboard]\nrepeat-rate=0\n")
+        # --debug: the scene graph (where each window stands) for weston-debug.
         command = ["weston", f"--config={config}", f"--backend={self.backend}-backend.so", f"--shell={self.shell}-shell.so",
-                   f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}", "--idle-time=0"]
+                   f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}", "--idle-time=0",
+                   "--debug"]
         command += ["--xwayland"] * self.xwayland
         self.log_path = os.path.join(self.runtime.name, "weston.log")
         with open(self.log_path, "w") as log:
@@ -88,6 +87,51 @@ class WestonSession(Session):
             # The shell's own surfaces take the keyboard when they come up:
             # the game starts once the desktop's background shows.
             wait_for("weston's desktop", self._desktop_shows, seconds=20)
+            self._pointer_in_step()
+
+    def views(self):
+        """Each view of weston's scene graph, topmost layer first, as
+        (role, client's PID, (left, top, right, bottom)) on the output."""
+        env = dict(self.env)
+        env.pop("WAYLAND_DEBUG", None)
+        graph = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True, text=True,
+                               timeout=10).stdout
+        return [(view[1], int(view[2]), tuple(int(edge) for edge in view.group(3, 4, 5, 6)))
+                for view in re.finditer(r"View \d+ \(role ([^,]+), PID (\d+),.*\n\s*"
+                                        r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)", graph)]
+
+    def cursor(self):
+        """Where weston draws the pointer's image (its hot spot's place
+        less the hot spot), or None while no client has set one."""
+        return next((place[:2] for role, _, place in self.views() if role == "wl_pointer-cursor"), None)
+
+    def _pointer_in_step(self):
+        """weston's X11 backend moves its own pointer by how far the X pointer
+        moved, from a place of its own, and may not take the place the X
+        pointer enters at: at about one start in three it stood off the X
+        pointer (by 20 and 60 pixels, measured), so that a move aimed at a
+        window went past it. Pressed against two opposite corners, the two
+        stand together: each edge stops weston's pointer where X's stops.
+        Checked by where weston draws the cursor, from the corner to the middle."""
+        corner, middle = (0, 0), (self.size[0] // 2, self.size[1] // 2)
+        for _ in range(3):
+            for place in (corner, (self.size[0] - 1, self.size[1] - 1), corner):
+                self.x.xdotool("mousemove", "--sync", *place)
+            # Near the corner, by no more than a cursor image's hot spot: the
+            # move back from the far corner has arrived.
+            def at_the_corner():
+                place = self.cursor()
+                return place if place and abs(place[0]) < 64 and abs(place[1]) < 64 else None
+            at_corner = wait_for("weston's cursor at the corner", at_the_corner, seconds=5)
+            self.x.xdotool("mousemove", "--sync", *middle)
+            expected = (at_corner[0] + middle[0], at_corner[1] + middle[1])
+            try:
+                wait_for("weston's cursor in the middle", lambda: self.cursor() == expected, seconds=2)
+                return
+            except Timeout:
+                pass
+        raise Timeout(f"weston's pointer never came in step with X's: the cursor at {self.cursor()}, "
+                      f"expected {expected}")
 
     def _desktop_shows(self):
         return any(self.pixel(5, self.size[1] // 2))
@@ -110,37 +154,12 @@ class WestonSession(Session):
 
     def surface_origin(self, game):
         """Where the game's surface (with whatever decoration the game draws
-        on it) has its top-left corner on the output. The outer pointer goes
-        over weston's window until the game is told it is on its surface, in
-        the surface's own coordinates (its protocol log says so); then it goes
-        off the window again, so that no hover changes what the window shows."""
-        pointer = self.x
-
-        def places():
-            return pointer_places(game)
-        before = len(places())
-        where = dict(line.split("=") for line in pointer.xdotool("getmouselocation", "--shell").splitlines())
-        visited = [(int(where["X"]), int(where["Y"]))]  # it may stand on the window already
-        for py in range(60, self.size[1], 40):
-            for px in range(20, self.size[0], 40):
-                if len(places()) == before:
-                    pointer.xdotool("mousemove", "--sync", px, py)
-                    visited.append((px, py))
-        # The game is told a moment later: one of the last places is on it.
-        origin = None
-        for px, py in reversed(visited[-4:]):
-            seen = len(places())
-            pointer.xdotool("mousemove", "--sync", px + 1, py + 1)
-            try:
-                local = wait_for("the pointer on the window", lambda: places()[seen:], seconds=2)[-1]
-            except Timeout:
-                continue
-            origin = (round(px + 1 - float(local[0])), round(py + 1 - float(local[1])))
-            break
-        self.pointer_off(game)
-        if origin is None:
-            raise Timeout("the pointer never found the game's window")
-        return origin
+        on it) has its top-left corner on the output, as weston's scene graph
+        has it."""
+        def place():
+            return next((edges[:2] for role, pid, edges in self.views()
+                         if role == "xdg_toplevel" and pid == game.process.pid), None)
+        return wait_for("the game's window in weston's scene", place, seconds=10)
 
     def pointer_off(self, game):
         """The pointer on weston's panel, which no window covers but a full

@@ -15,31 +15,32 @@ Rows:
   drag         a drag of the frame's corner with the mouse ends at a board's size
   no-display   an X display where nothing answers, a Wayland socket with no compositor: status 1, one line
 
-A row in KNOWN_FAULTS is run and reported, but its failure does not fail
-the test: the fault is known and not mended yet."""
+A row that cannot be made here (a program it alone needs is missing) is
+reported SKIP outside CI and fails under it (CI=true)."""
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from flumox_e2e import SKIPPED, Game, Layout, read_save, save_file_lines, write_save
+import test_tools
+from flumox_e2e import Game, Layout, read_save, save_file_lines, write_save
 from wayland_matrix_e2e import row_no_display
 from weston_session import WestonSession
 from xsession import WINDOW_MANAGERS, Session, Timeout, XSession, wait_for
 
-# (environment, row) pairs whose fault is known and not mended yet.
-KNOWN_FAULTS = {
+# Rows left out of an environment's matrix, each with the reason (the
+# README's window matrix says the same).
+LEFT_OUT = {
     # Now and then, on a loaded machine, the X11 window comes back from
     # weston's full screen or maximise at another board's size than it had:
     # a step smaller after full screen, the maximised board after maximise
     # (measured in the nested weston: each once in 22 runs).
-    ("weston-xwayland", "full-screen"),
-    ("weston-xwayland", "maximise"),
+    ("weston-xwayland", "full-screen"): "weston's XWayland window manager",
+    ("weston-xwayland", "maximise"): "weston's XWayland window manager",
 }
 
 # Where the window manager decides the window's place after a state, as
@@ -156,6 +157,8 @@ def frame_corner(session, window):
 def row_title_bar(session, binary):
     """On its own 800 x 600 screen at twice the density, told through the
     X resources as a desktop does, and through the toolkit's scale factor."""
+    if missing := test_tools.missing("xrdb"):
+        raise Skip(f"not installed: {', '.join(missing)}")
     for density in ("Xft.dpi", "QT_SCALE_FACTOR"):
         with new_session(session.window_manager, size=(800, 600)) as small:
             env = dict(small.env)
@@ -207,8 +210,7 @@ def row_drag(session, binary):
     time.sleep(1.0)
     now = game.geometry()
     end(game)
-    if now[2:4] == (width, height):
-        raise Skip(f"the corner at {corner} took no drag (frame {extents})")
+    assert now[2:4] != (width, height), f"the corner at {corner} took no drag (frame {extents})"
     assert Layout().cell_size_of(*now[2:4]), f"dragged from {width} x {height} to {now[2]} x {now[3]}: no board's size"
 
 
@@ -216,7 +218,7 @@ ROWS = [("ring", row_ring), ("maximise", row_maximise), ("full-screen", row_full
         ("title-bar", row_title_bar), ("size-hints", row_size_hints), ("drag", row_drag),
         ("no-display", lambda session, binary: row_no_display(None, binary))]
 
-NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "xrdb")
+NEEDED = ("Xvfb", "xdotool", "xprop", "xwininfo", "import", "wmctrl")
 
 
 class XWaylandSession(Session):
@@ -269,13 +271,8 @@ class XWaylandSession(Session):
 
 
 def environment_missing(environment):
-    missing = [tool for tool in NEEDED if shutil.which(tool) is None]
-    manager = "weston" if environment == "weston-xwayland" else environment
-    if shutil.which(manager) is None:
-        missing.append(manager)
-    if environment == "weston-xwayland" and shutil.which("Xwayland") is None:
-        missing.append("Xwayland")
-    return missing
+    own = ("weston", "weston-debug", "Xwayland") if environment == "weston-xwayland" else (environment,)
+    return test_tools.missing(*NEEDED, *own)
 
 
 def new_session(environment, size=(1280, 1024)):
@@ -291,24 +288,27 @@ def main():
         return 2
     missing = environment_missing(environment)
     if missing:
-        print(f"skipped: {environment}: not installed: {', '.join(missing)}")
-        return SKIPPED
+        return test_tools.skip(f"{environment}: not installed: {', '.join(missing)}")
     failures = []
     with tempfile.TemporaryDirectory(prefix="flumox-wm-") as work:
         os.chdir(work)
         with new_session(environment) as session:
             for name, row in ROWS:
+                if (environment, name) in LEFT_OUT:
+                    print(f"{environment} {name}: left out: {LEFT_OUT[environment, name]}", flush=True)
+                    continue
                 try:
                     row(session, binary)
                     print(f"{environment} {name}: PASS", flush=True)
                 except Skip as reason:
-                    print(f"{environment} {name}: SKIP: {reason}", flush=True)
-                except (AssertionError, Timeout, subprocess.SubprocessError) as fault:
-                    known = (environment, name) in KNOWN_FAULTS
-                    print(f"{environment} {name}: FAIL{' (known, not mended yet)' if known else ''}: {fault}",
-                          flush=True)
-                    if not known:
+                    if test_tools.under_ci():
+                        print(f"{environment} {name}: FAIL: under CI nothing may skip: {reason}", flush=True)
                         failures.append(name)
+                    else:
+                        print(f"{environment} {name}: SKIP: {reason}", flush=True)
+                except (AssertionError, Timeout, subprocess.SubprocessError) as fault:
+                    print(f"{environment} {name}: FAIL: {fault}", flush=True)
+                    failures.append(name)
                     # A game left behind would take the next row's start.
                     for process in session.processes:
                         if process.args[0] == binary and process.poll() is None:

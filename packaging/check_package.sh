@@ -5,22 +5,24 @@
 # dependencies, starts the installed game by its desktop entry's command under
 # Xvfb, closes it with Esc and checks that it saved; then removes the package.
 # Exit code 77 means skipped: what it needs is not there, or a flumox package
-# is installed already.
+# is installed already. Under CI (CI=true) the same fails: there the check
+# must run.
 set -euo pipefail
 build_dir=$1
-if [[ $(id -u) -ne 0 ]]; then
-    echo "installing a package needs root; skipped"
-    exit 77
-fi
-for tool in cpack dpkg dpkg-deb dpkg-query apt-get desktop-file-validate lintian hardening-check Xvfb xdotool xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed; skipped"
-        exit 77
+skip() {
+    if [[ ${CI:-} == true ]]; then
+        echo "FAIL: under CI nothing may skip, and this check would: $1"
+        exit 1
     fi
+    echo "$1; skipped"
+    exit 77
+}
+[[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
+for tool in cpack dpkg dpkg-deb dpkg-query apt-get desktop-file-validate lintian hardening-check Xvfb xdotool xwininfo; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 if dpkg-query -W -f='${Status}' flumox 2>/dev/null | grep -q "ok installed"; then
-    echo "a flumox package is already installed here; not touching it"
-    exit 77
+    skip "a flumox package is already installed here; not touching it"
 fi
 
 work=$(mktemp -d)

@@ -4,15 +4,15 @@
 #   install-deps.sh play   what building and running the game needs
 #   install-deps.sh test   also what the tests need
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
     qt6-l10n-tools qt6-translations-l10n)
-test_packages=(xvfb icewm xdotool x11-utils imagemagick python3 desktop-file-utils appstream dpkg-dev file clang-format
-    orca at-spi2-core speech-dispatcher python3-pyatspi dbus-x11 weston qt6-wayland lintian devscripts
-    wmctrl openbox fluxbox metacity xwayland sway mutter grim kwin-wayland kwin-style-breeze libkf5screen-bin qtwayland5)
 
 packages=("${build_packages[@]}")
 if [[ "${1:-play}" == test ]]; then
+    # What the tests run, each program with its package, in one list.
+    mapfile -t test_packages < <(sed 's/#.*//' scripts/test-tools.txt | awk 'NF == 2 { print $2 }' | sort -u)
     packages+=("${test_packages[@]}")
 fi
 

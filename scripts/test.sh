@@ -8,16 +8,37 @@
 #         UndefinedBehaviorSanitizer;
 #   core  the rules and the save file with their tests, built without Qt.
 # First of all, every C++ file must be formatted as .clang-format says.
-set -euo pipefail
+# Every step runs, also after one has failed; the end says how each went, one
+# line each, and the exit status is 1 when any failed.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh test
+bash scripts/install-deps.sh test || exit 1
 
-echo "== format"
-bash scripts/check-format.sh
+summary=()
+failed=0
+# Runs one step, timed; its outcome goes into the summary.
+step() {
+    local name=$1
+    shift
+    echo "== $name"
+    local start=$SECONDS
+    if "$@"; then
+        summary+=("$name: passed ($((SECONDS - start)) s)")
+    else
+        summary+=("$name: FAILED ($((SECONDS - start)) s)")
+        failed=1
+    fi
+}
 
-for preset in ci asan core; do
-    echo "== $preset"
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+preset() {
+    cmake --preset "$1" && cmake --build --preset "$1" && ctest --preset "$1"
+}
+
+step format bash scripts/check-format.sh
+for name in ci asan core; do
+    step "$name" preset "$name"
 done
+
+echo "== summary"
+printf '%s\n' "${summary[@]}"
+exit $failed

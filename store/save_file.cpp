@@ -42,6 +42,7 @@ RestoreOutcome OutcomeOf(SaveSourceState state, bool complete) {
 // or memory): tried again after these pauses, about a third of a second in all.
 constexpr std::chrono::milliseconds RetryPauses[] = {std::chrono::milliseconds(10), std::chrono::milliseconds(30),
                                                      std::chrono::milliseconds(90), std::chrono::milliseconds(200)};
+double retryPauseFactor = 1.0;
 
 // One attempt: what the file holds, what was found, and why it failed.
 SavedGame ReadOnce(const std::filesystem::path& file, RestoreOutcome& found, std::string& failure) {
@@ -72,7 +73,7 @@ SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found) 
     SavedGame saved = ReadOnce(file, outcome, failure);
     for (const auto pause : RetryPauses) {
         if (outcome != RestoreOutcome::Unavailable) break;
-        std::this_thread::sleep_for(pause);
+        std::this_thread::sleep_for(pause * retryPauseFactor);
         saved = ReadOnce(file, outcome, failure);
     }
     if (outcome == RestoreOutcome::Unavailable)
@@ -81,6 +82,8 @@ SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found) 
     if (found) *found = outcome;
     return saved;
 }
+
+void ScaleReadRetryPauses(double factor) { retryPauseFactor = factor; }
 
 bool SaveGame(const SaveValues& values, const std::filesystem::path& file, std::string* failure) {
     std::string reason;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,10 @@ constexpr void ReplaceOnThePlayersWord(RestoreOutcome& found) {
 // standard error says that it is left as it is. `found`, when given, says
 // what was there.
 SavedGame RestoreGame(const std::filesystem::path& file, RestoreOutcome* found = nullptr);
+
+// Scales the pauses between those tries (about a third of a second in all),
+// for the whole process: tests of a fault that stays shorten the wait.
+void ScaleReadRetryPauses(double factor);
 
 // Writes the game and replaces only the file's contents (ReplaceFileContents:
 // symlinks followed only where MayFollowLink allows, permission bits kept and

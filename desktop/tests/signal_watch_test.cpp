@@ -27,6 +27,10 @@ void MarkTheLastResort() {
     if (std::FILE* file = std::fopen(marker.c_str(), "w")) std::fclose(file);
 }
 
+// Short, so that the test need not wait out the game's own five seconds; long
+// enough for the loop below to take the signal first.
+constexpr std::chrono::milliseconds AnswerWithin{500};
+
 struct WatchCase {
     const char* name;
     bool loopTakesTheSignal;  // then saves, and the toolkit hangs on the way out
@@ -50,16 +54,17 @@ TEST(SignalWatch, EndsTheProcessWhenTheWindowCannot) {
             QCoreApplication app(argc, argv);
             SignalRelay relay;
             QObject::connect(&relay, &SignalRelay::Received, [] { saved = true; });
-            relay.WatchWithLastResort(&MarkTheLastResort, []() -> bool { return saved.load(); });
+            relay.WatchWithLastResort(
+                &MarkTheLastResort, []() -> bool { return saved.load(); }, AnswerWithin);
             ::raise(SIGTERM);
             if (c.loopTakesTheSignal) {
-                for (int turn = 0; turn < 50; ++turn) {
+                while (!saved.load()) {
                     QCoreApplication::processEvents();
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
             }
             // Held up, as by a display that does not answer.
-            std::this_thread::sleep_for(SignalRelay::AnswerWithin * 6);
+            std::this_thread::sleep_for(AnswerWithin * 20);
             ::_exit(3);
         }
         int status = 0;

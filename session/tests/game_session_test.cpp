@@ -369,7 +369,18 @@ struct UnreadCase {
 
 void PrintTo(const UnreadCase& c, std::ostream* os) { *os << c.name; }
 
-class UnreadSaveTest : public GameSessionTest, public testing::WithParamInterface<UnreadCase> {};
+class UnreadSaveTest : public GameSessionTest, public testing::WithParamInterface<UnreadCase> {
+protected:
+    // The fault stays: its tries need not take the game's own pauses.
+    void SetUp() override {
+        GameSessionTest::SetUp();
+        ScaleReadRetryPauses(0.05);
+    }
+    void TearDown() override {
+        ScaleReadRetryPauses(1.0);
+        GameSessionTest::TearDown();
+    }
+};
 
 TEST_P(UnreadSaveTest, WaitsForThePlayersWord) {
     const UnreadCase& c = GetParam();

@@ -21,6 +21,7 @@
 #include "store/tests/save_test_support.h"
 #include "session/apply_save.h"
 #include "session/game_choices.h"
+#include "testing/skip.h"
 
 namespace flumox {
 namespace {
@@ -355,7 +356,7 @@ TEST(RestoreCorpus, EveryStoredInputRestoresOrFallsBack) {
             std::string(restored ? "restored " : "fallback ") + SaveDigest(FormatSave(start.ToSave()));
         EXPECT_EQ(described, record->second);
     }
-    if (inputs == 0) GTEST_SKIP() << "no corpus at " << corpus;
+    if (inputs == 0) FLUMOX_SKIP("no corpus at " << corpus);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "store/replace_file.h"
 #include "store/tests/other_process.h"
+#include "testing/skip.h"
 
 namespace flumox {
 namespace {
@@ -63,7 +64,7 @@ protected:
         if (GetParam().fault != Fault::FileSizeLimitZero) {
             const char* options = GetParam().fault == Fault::DiskFull ? "size=64k,mode=0755" : "nr_inodes=8,mode=0755";
             if (::geteuid() != 0 || ::mount("flumox-test", root_.c_str(), "tmpfs", 0, options) != 0)
-                GTEST_SKIP() << "cannot mount a small tmpfs (needs root where mounts are allowed)";
+                FLUMOX_SKIP("cannot mount a small tmpfs (needs root where mounts are allowed)");
             mounted_ = true;
         }
         std::ofstream(folder_ / "Flumox.dat", std::ios::binary) << OldSave;
@@ -114,7 +115,7 @@ TEST_P(InPlaceFaultTest, OldSaveStaysByteForByte) {
             return saved ? 0 : 1;
         },
         asNobody ? Nobody : static_cast<uid_t>(-1), asNobody ? Nobody : static_cast<gid_t>(-1));
-    if (result.code == SkipCode) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
+    if (result.code == SkipCode) FLUMOX_SKIP("cannot run as a user whom permission bits bind");
 
     EXPECT_EQ(result.code, 1) << result.words;
     EXPECT_NE(result.words.find(c.reason), std::string::npos) << result.words;

@@ -13,6 +13,7 @@
 
 #include "store/records.h"
 #include "store/tests/other_process.h"
+#include "testing/skip.h"
 
 namespace flumox {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(RecordsFile, OwnLinkIsFollowedAndStays) {
 // XDG_STATE_HOME pointing into a shared folder (as /tmp) where another user
 // put a link named as the records' folder: never followed, never written.
 TEST_F(RecordsFile, AnotherUsersLinkInASharedFolderIsRefused) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+    if (::geteuid() != 0) FLUMOX_SKIP("needs root to make a link of another user");
     const fs::path shared = root_ / "shared";
     const fs::path theirs = root_ / "theirs";
     fs::create_directories(shared);
@@ -299,7 +300,7 @@ TEST_F(RecordsFile, AnotherUsersLinkInASharedFolderIsRefused) {
 }
 
 TEST_F(RecordsFile, AFolderOfAnotherUserIsRefused) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a folder of another user";
+    if (::geteuid() != 0) FLUMOX_SKIP("needs root to make a folder of another user");
     fs::create_directories(folder_);
     ASSERT_EQ(::chown(folder_.c_str(), Nobody, Nobody), 0);
     std::string reason;
@@ -335,7 +336,7 @@ TEST_F(RecordsFile, AFailedWriteKeepsTheOldFile) {
                 return written ? 0 : 1;
             },
             ::geteuid() == 0 ? Nobody : static_cast<uid_t>(-1), ::geteuid() == 0 ? Nobody : static_cast<gid_t>(-1));
-        if (child.code == SkipCode) GTEST_SKIP() << "cannot become another user";
+        if (child.code == SkipCode) FLUMOX_SKIP("cannot become another user");
         EXPECT_EQ(child.code, 1) << c.name;
         EXPECT_FALSE(child.words.empty()) << c.name;
         EXPECT_EQ(ReadBytes(File()), old) << c.name;

@@ -28,6 +28,7 @@
 #include "store/save_file.h"
 #include "store/save_text.h"
 #include "store/tests/save_test_support.h"
+#include "testing/skip.h"
 
 namespace flumox {
 namespace {
@@ -202,7 +203,7 @@ TEST_P(FileSystemTest, ReplacesOnlyTheContentsOrNothing) {
     for (ssize_t got; (got = ::read(words[0], chunk, sizeof chunk)) > 0;)
         failure.append(chunk, static_cast<std::size_t>(got));
     ::close(words[0]);
-    if (code == SkipCode) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
+    if (code == SkipCode) FLUMOX_SKIP("cannot run as a user whom permission bits bind");
 
     EXPECT_EQ(code, c.saves ? 0 : 1) << failure;
     EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
@@ -482,7 +483,7 @@ TEST_F(KeepingTest, SaveWithoutReadPermissionIsMovedAside) {
         if (found != RestoreOutcome::CannotOpen) return 2;
         return SaveGame(StartingValues(), SavePath(), found) ? 0 : 3;
     });
-    if (code == SkipCode) GTEST_SKIP() << "cannot run as a user whom permission bits bind";
+    if (code == SkipCode) FLUMOX_SKIP("cannot run as a user whom permission bits bind");
     ASSERT_EQ(code, 0);
     ::chmod((folder_ / "Flumox.dat.unreadable").c_str(), 0600);
     EXPECT_EQ(ReadBytes(folder_ / "Flumox.dat.unreadable"), OldSave);
@@ -523,7 +524,19 @@ struct PassingFaultCase {
 
 void PrintTo(const PassingFaultCase& c, std::ostream* os) { *os << c.name; }
 
-class PassingFaultTest : public SaveFolder, public testing::WithParamInterface<PassingFaultCase> {};
+class PassingFaultTest : public SaveFolder, public testing::WithParamInterface<PassingFaultCase> {
+protected:
+    // A fault that stays is waited out quickly; one that passes has the
+    // game's own pauses to pass in.
+    void SetUp() override {
+        SaveFolder::SetUp();
+        if (!GetParam().faultPasses) ScaleReadRetryPauses(0.05);
+    }
+    void TearDown() override {
+        ScaleReadRetryPauses(1.0);
+        SaveFolder::TearDown();
+    }
+};
 
 TEST_P(PassingFaultTest, LeavesTheSaveAsItIsUntilThePlayersWord) {
     const PassingFaultCase& c = GetParam();

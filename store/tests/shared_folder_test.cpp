@@ -21,6 +21,7 @@
 #include "store/save_text.h"
 #include "store/tests/other_process.h"
 #include "store/tests/save_test_support.h"
+#include "testing/skip.h"
 
 namespace flumox {
 namespace {
@@ -115,8 +116,8 @@ protected:
     }
 
     void SetUp() override {
-        if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a second user";
-        if (!made_) GTEST_SKIP() << "useradd did not make the test users";
+        if (::geteuid() != 0) FLUMOX_SKIP("needs root to make a second user");
+        if (!made_) FLUMOX_SKIP("useradd did not make the test users");
         root_ = fs::temp_directory_path() / ("flumox_shared_" + std::to_string(::getpid()) + "_" + GetParam().name);
         fs::remove_all(root_);
         fs::create_directories(root_ / "home");

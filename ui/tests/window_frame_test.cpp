@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include "testing/skip.h"
 #include "ui/board/board_widget.h"
 #include "ui/panel/caption_fit.h"
 #include "ui/board/tile_style.h"
@@ -411,7 +412,7 @@ private slots:
             return installed.contains(QString::fromUtf8(family.data(), qsizetype(family.size())), Qt::CaseInsensitive);
         };
         const std::string_view family = ChooseBaseFamily(without);
-        if (family.empty()) QSKIP("no fallback font installed");
+        if (family.empty()) FLUMOX_QSKIP("no fallback font installed");
         QFont font(QString::fromUtf8(family.data(), qsizetype(family.size())));
         font.setBold(true);
         const qreal box = 735.0 / 15;  // LbHeight at 96 dots per inch
