@@ -196,9 +196,11 @@ def in_nested_weston(binary, run):
                 run(weston, game)
                 return
             except KeysLost:
+                keyboard = re.findall(r"wl_keyboard@\d+\.(enter|leave|key)\(", game.errors())
                 if attempt == 2:
-                    raise
-                print("note - the first keys never reached the game; once more in a fresh compositor")
+                    raise KeysLost(f"the game's keyboard: {keyboard[-6:]}") from None
+                print(f"note - the first keys never reached the game (its keyboard: {keyboard[-6:]}); "
+                      "once more in a fresh compositor")
             finally:
                 game.end()
 

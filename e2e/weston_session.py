@@ -84,6 +84,12 @@ class WestonSession(Session):
             self.env["WAYLAND_DEBUG"] = "client"
         if self.x:
             self.window = wait_for("weston's window", self._output_window)
+            # The X keyboard focus on weston's window for good, before any
+            # client comes: X's default focus follows the pointer, and each
+            # change of it tells weston that its window lost the keyboard and
+            # got it back, whereupon weston gives it to the surface that had
+            # it before, which may be its shell's rather than the game's.
+            self.x.xdotool("windowfocus", "--sync", self.window)
             # The shell's own surfaces take the keyboard when they come up:
             # the game starts once the desktop's background shows.
             wait_for("weston's desktop", self._desktop_shows, seconds=20)
