@@ -1,13 +1,12 @@
 #include "ui/window/wayland_output_scales.h"
 
-#include <QGuiApplication>
 #include <QTimer>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "ui/window/wayland_client.h"
+#include "ui/window/wayland_native.h"
 
 namespace flumox {
 namespace {
@@ -89,10 +88,8 @@ void WaylandOutputScales::Done(void* data, void*) {
 }
 
 WaylandOutputScales::WaylandOutputScales(QObject* parent) : QObject(parent) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
+    void* display = WaylandDisplay();
     const WaylandClient& client = LoadedWaylandClient();
-    void* display = platform ? platform->nativeResourceForIntegration("wl_display") : nullptr;
     if (!display || !client.Complete()) return;
     // The outputs are described before the window is first fitted: on an
     // event queue of this object's own, two round trips (the announcements,
