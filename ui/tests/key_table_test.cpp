@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 
 using namespace flumox;
 

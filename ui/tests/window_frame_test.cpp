@@ -19,7 +19,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/panel/caption_fit.h"
 #include "ui/board/tile_style.h"
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 #include "window_harness.h"
 
 using namespace flumox;

@@ -6,8 +6,8 @@
 
 #include "session/game_session.h"
 #include "ui/window/game_menu.h"
-#include "ui/window/key_table.h"
-#include "ui/window/records_window.h"
+#include "ui/shared/key_table.h"
+#include "ui/dialogs/records_window.h"
 
 namespace flumox {
 

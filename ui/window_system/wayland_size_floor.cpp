@@ -1,12 +1,12 @@
-#include "ui/window/wayland_size_floor.h"
+#include "ui/window_system/wayland_size_floor.h"
 
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdint>
 
-#include "ui/window/wayland_client.h"
-#include "ui/window/wayland_native.h"
+#include "ui/window_system/wayland_client.h"
+#include "ui/window_system/wayland_native.h"
 
 namespace flumox {
 namespace {

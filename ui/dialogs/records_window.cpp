@@ -1,4 +1,4 @@
-#include "ui/window/records_window.h"
+#include "ui/dialogs/records_window.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

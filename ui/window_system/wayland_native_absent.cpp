@@ -1,6 +1,6 @@
 // Built without the toolkit's private headers: the Wayland objects cannot be
 // asked for, and the glue that needs them does nothing.
-#include "ui/window/wayland_native.h"
+#include "ui/window_system/wayland_native.h"
 
 namespace flumox {
 

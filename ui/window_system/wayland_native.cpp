@@ -1,4 +1,4 @@
-#include "ui/window/wayland_native.h"
+#include "ui/window_system/wayland_native.h"
 
 #include <QGuiApplication>
 #include <QWindow>

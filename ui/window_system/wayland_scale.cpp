@@ -1,4 +1,4 @@
-#include "ui/window/wayland_scale.h"
+#include "ui/window_system/wayland_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
-#include "ui/window/wayland_output_scales.h"
+#include "ui/window_system/wayland_output_scales.h"
 
 #include <QTimer>
 
 #include <algorithm>
 #include <cstring>
 
-#include "ui/window/wayland_client.h"
-#include "ui/window/wayland_native.h"
+#include "ui/window_system/wayland_client.h"
+#include "ui/window_system/wayland_native.h"
 
 namespace flumox {
 namespace {

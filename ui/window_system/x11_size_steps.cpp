@@ -1,4 +1,4 @@
-#include "ui/window/x11_size_steps.h"
+#include "ui/window_system/x11_size_steps.h"
 
 #include <xcb/xcb.h>
 
