@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window_system/sizing.h"
 #include "ui/shared/twips.h"
+#include "ui/window_system/sizing.h"
 
 namespace flumox {
 namespace {

@@ -17,8 +17,8 @@
 #include <QWindow>
 
 #include "ui/board/board_widget.h"
-#include "ui/panel/caption_fit.h"
 #include "ui/board/tile_style.h"
+#include "ui/panel/caption_fit.h"
 #include "ui/shared/key_table.h"
 #include "window_harness.h"
 

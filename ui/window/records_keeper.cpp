@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "session/game_session.h"
-#include "ui/window/game_menu.h"
-#include "ui/shared/key_table.h"
 #include "ui/dialogs/records_window.h"
+#include "ui/shared/key_table.h"
+#include "ui/window/game_menu.h"
 
 namespace flumox {
 

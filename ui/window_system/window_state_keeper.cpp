@@ -6,9 +6,9 @@
 
 #include <utility>
 
+#include "ui/shared/twips.h"
 #include "ui/window_system/screen_fit.h"
 #include "ui/window_system/screen_watch.h"
-#include "ui/shared/twips.h"
 #include "ui/window_system/wayland_scale.h"
 #include "ui/window_system/x11_size_steps.h"
 
