@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/window_system/qt_workarounds.h"
 #include "ui/window_system/wayland_client.h"
 #include "ui/window_system/wayland_native.h"
 
@@ -90,7 +91,7 @@ void WaylandOutputScales::Done(void* data, void*) {
 WaylandOutputScales::WaylandOutputScales(QObject* parent) : QObject(parent) {
     void* display = WaylandDisplay();
     const WaylandClient& client = LoadedWaylandClient();
-    if (!display || !client.Complete()) return;
+    if (!display || !client.Complete() || !Mending(QtFault::WaylandScaleChangeUntold)) return;
     // The outputs are described before the window is first fitted: on an
     // event queue of this object's own, two round trips (the announcements,
     // then the outputs' descriptions). After that their events come with the

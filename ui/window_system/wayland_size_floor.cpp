@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ui/window_system/qt_workarounds.h"
 #include "ui/window_system/wayland_client.h"
 #include "ui/window_system/wayland_native.h"
 
@@ -20,7 +21,7 @@ constexpr std::uint32_t SetMinSizeRequest = 8;
 void TellWaylandMinimum(QWidget& window, QSize minimum) {
     QWindow* native = window.windowHandle();
     void* toplevel = native ? WaylandToplevel(*native) : nullptr;
-    if (!toplevel) return;
+    if (!toplevel || !Mending(QtFault::WaylandMinimumWithoutFrame)) return;
     const QMargins frame = native->frameMargins();
     if (frame.isNull()) return;
     const WaylandClient::Marshal marshal = LoadedWaylandClient().marshal;
