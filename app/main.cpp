@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
     // The second core reads the fonts' configuration while this one connects
     // to the display.
     flumox::FontWarmUp fonts;
+    // On Wayland the compositor knows the window by this name, and finds the
+    // desktop entry's icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FLUMOX_APP_ID));
     QApplication app(argc, argv);
     // Before the first text is made: the player's language, if not English.
     flumox::InstallPlayerLanguage();

@@ -46,7 +46,9 @@ std::string OnlyThePlayerCanChange(const std::string& path, mode_t exactly) {
     for (std::size_t start = 1; start < real.size();) {
         std::size_t end = real.find('/', start);
         if (end == std::string::npos) end = real.size();
-        walked += "/" + real.substr(start, end - start);
+        // Appended rather than "/" + substr(): gcc 12 warns of an overlapping
+        // copy there that cannot happen (-Wrestrict at -O2 and above).
+        walked.append("/").append(real, start, end - start);
         start = end + 1;
         if (::lstat(walked.c_str(), &child) != 0 || !S_ISDIR(child.st_mode) || !ChildKeptInPlace(parent, child))
             return {};

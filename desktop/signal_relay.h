@@ -23,10 +23,6 @@ public:
     SignalRelay(const SignalRelay&) = delete;
     SignalRelay& operator=(const SignalRelay&) = delete;
 
-    // False when the socket pair could not be made: the signals then keep
-    // their default action.
-    bool Installed() const { return notifier_ != nullptr; }
-
     // The session is ending: from now on these signals are ignored, so that
     // none ends the save in progress nor gives the process its own exit
     // status. The first signal relayed does this itself.

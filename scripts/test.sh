@@ -6,7 +6,9 @@
 #         the package, starts it and removes it again);
 #   asan  the unit and widget tests under AddressSanitizer and
 #         UndefinedBehaviorSanitizer;
-#   core  the rules and the save file with their tests, built without Qt.
+#   core  the rules and the save file with their tests, built without Qt;
+#   werror-clang  everything built by clang with every warning an error (the
+#         ci preset holds gcc to the same), and the unit tests of that build.
 # First of all, every C++ file must be formatted as .clang-format says.
 # Every step runs, also after one has failed; the end says how each went, one
 # line each, and the exit status is 1 when any failed.
@@ -30,14 +32,18 @@ step() {
     fi
 }
 
+# A preset built and tested; further arguments choose its tests.
 preset() {
-    cmake --preset "$1" && cmake --build --preset "$1" && ctest --preset "$1"
+    local name=$1
+    shift
+    cmake --preset "$name" && cmake --build --preset "$name" && ctest --preset "$name" "$@"
 }
 
 step format bash scripts/check-format.sh
 for name in ci asan core; do
     step "$name" preset "$name"
 done
+step werror-clang preset werror-clang -L unit
 
 echo "== summary"
 printf '%s\n' "${summary[@]}"

@@ -200,6 +200,18 @@ RecordsState PlayRecords::Read(Records& records, std::string* failure) const {
     return state;
 }
 
+RecordsOnShow PlayRecords::Shown() const {
+    RecordsOnShow shown;
+    Records records;
+    shown.state = Read(records, &shown.failure);
+    shown.file = folder_ / RecordsFileName;
+    for (int width = SmallestRecordedSize; width <= LargestRecordedSize; ++width)
+        for (int height = SmallestRecordedSize; height <= LargestRecordedSize; ++height)
+            if (const SizeRecord& size = records.Size(width, height); !size.Empty())
+                shown.rows.push_back({width, height, size});
+    return shown;
+}
+
 // What this run has not written yet is cleared with the rest; the game on
 // show, unless finished, counts as the first deal of the new records.
 bool PlayRecords::Clear(std::string& failure) {

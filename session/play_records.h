@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "store/records.h"
@@ -17,6 +18,23 @@ namespace flumox {
 // What tells the saved game apart from any other: its boards and its count
 // or result, as the save file holds them.
 std::uint64_t GameFingerprint(const SaveValues& saved);
+
+// One play-area size with games, as the player is shown it.
+struct RecordsRow {
+    int width = 0;
+    int height = 0;
+    SizeRecord record;
+};
+
+// The records as the player is shown them: the sizes with games, by width
+// and then height; how reading went (`failure` says why when it did not);
+// and the file they are kept in.
+struct RecordsOnShow {
+    std::vector<RecordsRow> rows;
+    RecordsState state = RecordsState::Missing;
+    std::string failure;
+    std::filesystem::path file;
+};
 
 // The clock and the move count of the game on show, and what this run adds
 // to the player's records. A game's clock runs from its deal to its result,
@@ -72,6 +90,8 @@ public:
     // The records as they are on disk now with what this run has not
     // written yet, for showing them.
     RecordsState Read(Records& records, std::string* failure = nullptr) const;
+    // The same, for showing.
+    RecordsOnShow Shown() const;
     // Forgets every count and best (the games in progress keep their clocks).
     bool Clear(std::string& failure);
 
@@ -108,7 +128,6 @@ private:
     bool shown_ = false;
     // The game from the save file, until the records have been asked about it.
     std::optional<std::uint64_t> restoredFingerprint_;
-    bool restoredUncounted_ = false;
     bool resumedWithHelp_ = false;
     RecordsDelta pending_;
 };

@@ -75,11 +75,16 @@ struct CountField {
 };
 constexpr CountField CountFields[] = {{"perfect", &FinishRecord::perfect}, {"clear", &FinishRecord::clear}};
 
+// Appended piece by piece: gcc 12 takes a string made by prepending to a
+// temporary for an overlapping copy (a false -Wrestrict at -O2 and above).
+void AppendField(std::string& text, std::string_view prefix, std::string_view name, std::uint64_t value) {
+    text.append(" ").append(prefix).append(name).append(" ").append(std::to_string(value));
+}
+
 void FormatFinish(std::string& text, std::string_view prefix, const FinishRecord& finish) {
-    for (const CountField& field : CountFields)
-        text += " " + std::string(prefix) + std::string(field.name) + " " + std::to_string(finish.*field.count);
-    if (finish.bestMs) text += " " + std::string(prefix) + "best-ms " + std::to_string(*finish.bestMs);
-    if (finish.fewestMoves) text += " " + std::string(prefix) + "fewest-moves " + std::to_string(*finish.fewestMoves);
+    for (const CountField& field : CountFields) AppendField(text, prefix, field.name, finish.*field.count);
+    if (finish.bestMs) AppendField(text, prefix, "best-ms", *finish.bestMs);
+    if (finish.fewestMoves) AppendField(text, prefix, "fewest-moves", *finish.fewestMoves);
 }
 
 bool ParseFinishField(std::string_view name, std::string_view value, FinishRecord& finish) {

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "game/board_view.h"
 #include "game/generator.h"
@@ -222,6 +224,25 @@ TEST_F(PlayRecordsTest, AFailedWriteIsTriedAgain) {
     fs::remove_all(folder_);
     ASSERT_TRUE(run->Write(std::nullopt, false, failure)) << failure;
     EXPECT_EQ(OnDisk().Size(3, 3).dealt, 2u);
+}
+
+// What the player is shown: only the sizes with games, by width and then
+// height, with what this run has not written yet.
+TEST_F(PlayRecordsTest, TheRecordsShownHoldTheSizesWithGamesInOrder) {
+    auto run = Run();
+    run->Restored(Dealt(1, 4, 2), false, "1-1");
+    run->Dealt(Dealt(2, 2, 8));
+    run->Dealt(Dealt(3, 4, 2));
+    std::string failure;
+    ASSERT_TRUE(run->Write(std::nullopt, false, failure)) << failure;
+    run->Dealt(Dealt(4, 3, 3));
+    const RecordsOnShow shown = run->Shown();
+    EXPECT_EQ(shown.state, RecordsState::Read);
+    EXPECT_EQ(shown.file, folder_ / RecordsFileName);
+    std::vector<std::tuple<int, int, std::uint32_t>> rows;
+    for (const RecordsRow& row : shown.rows) rows.emplace_back(row.width, row.height, row.record.dealt);
+    const std::vector<std::tuple<int, int, std::uint32_t>> expected{{2, 8, 1}, {3, 3, 1}, {4, 2, 2}};
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(PlayRecordsTest, ClearingKeepsTheGameOnShowCounted) {

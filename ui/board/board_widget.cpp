@@ -16,7 +16,7 @@
 #include "ui/board/board_status.h"
 #include "ui/board/tile_style.h"
 #include "ui/panel/focus_colors.h"
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 
 namespace flumox {
 namespace {

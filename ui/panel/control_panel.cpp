@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/board/tile_style.h"
 #include "ui/panel/caption_fit.h"
 #include "ui/panel/drop_down_list.h"
 #include "ui/panel/focus_ring.h"
 #include "ui/panel/panel_accessible.h"
-#include "ui/board/tile_style.h"
-#include "ui/window/key_table.h"
-#include "ui/window/twips.h"
+#include "ui/shared/key_table.h"
+#include "ui/shared/twips.h"
 
 namespace flumox {
 namespace {

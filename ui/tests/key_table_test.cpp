@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 
 using namespace flumox;
 
@@ -82,7 +82,11 @@ std::vector<ManualEntry> ManualKeys() {
         } else if (!entries.empty() && line == ".RI ( board )") {
             entries.back().board = true;
         } else if (!entries.empty()) {
-            entries.back().text += (entries.back().text.empty() ? "" : " ") + Unescaped(line);
+            // Appended in two steps: gcc 12 takes a string made by prepending
+            // to a temporary for an overlapping copy (a false -Wrestrict).
+            std::string& text = entries.back().text;
+            if (!text.empty()) text += ' ';
+            text += Unescaped(line);
         }
     }
     return entries;

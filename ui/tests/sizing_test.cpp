@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/window/sizing.h"
-#include "ui/window/twips.h"
+#include "ui/shared/twips.h"
+#include "ui/window_system/sizing.h"
 
 namespace flumox {
 namespace {

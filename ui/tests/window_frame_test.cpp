@@ -18,9 +18,9 @@
 
 #include "testing/skip.h"
 #include "ui/board/board_widget.h"
-#include "ui/panel/caption_fit.h"
 #include "ui/board/tile_style.h"
-#include "ui/window/key_table.h"
+#include "ui/panel/caption_fit.h"
+#include "ui/shared/key_table.h"
 #include "window_harness.h"
 
 using namespace flumox;

@@ -254,7 +254,6 @@ private slots:
     void relaysEachEndingSignal() {
         QFETCH(int, signalNumber);
         SignalRelay relay;
-        QVERIFY(relay.Installed());
         QSignalSpy received(&relay, &SignalRelay::Received);
         ::raise(signalNumber);
         ::raise(signalNumber);

@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "session/game_session.h"
-#include "ui/window/records_window.h"
+#include "ui/dialogs/records_window.h"
 #include "window_harness.h"
 
 using namespace flumox;

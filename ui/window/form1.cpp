@@ -21,14 +21,14 @@
 #include "ui/board/board_play.h"
 #include "ui/board/board_status.h"
 #include "ui/board/board_widget.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/save_failure_dialog.h"
 #include "ui/panel/drop_down_list.h"
+#include "ui/shared/key_table.h"
+#include "ui/shared/twips.h"
 #include "ui/window/game_menu.h"
-#include "ui/window/help_window.h"
-#include "ui/window/key_table.h"
 #include "ui/window/reader_keys.h"
 #include "ui/window/records_keeper.h"
-#include "ui/window/save_failure_dialog.h"
-#include "ui/window/twips.h"
 
 namespace flumox {
 namespace {

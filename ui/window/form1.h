@@ -6,8 +6,8 @@
 #include "session/game_session.h"
 #include "ui/panel/control_panel.h"
 #include "ui/window/autosave_driver.h"
-#include "ui/window/window_geometry.h"
-#include "ui/window/window_state_keeper.h"
+#include "ui/window_system/window_geometry.h"
+#include "ui/window_system/window_state_keeper.h"
 
 namespace flumox {
 

@@ -8,7 +8,7 @@
 
 #include "ui/board/board_assist.h"
 #include "ui/board/board_widget.h"
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 
 namespace flumox {
 namespace {

@@ -5,20 +5,21 @@
 #include <QWidget>
 
 #include "session/game_session.h"
+#include "ui/dialogs/records_window.h"
+#include "ui/shared/key_table.h"
 #include "ui/window/game_menu.h"
-#include "ui/window/key_table.h"
-#include "ui/window/records_window.h"
 
 namespace flumox {
 
 RecordsKeeper::RecordsKeeper(QWidget& window, GameSession& session, GameMenu& menu)
-    : QObject(&window), window_(window), session_(session), open_(new QAction(tr("&Records…"), this)) {
-    open_->setObjectName(QStringLiteral("ShowRecords"));
-    open_->setShortcuts(KeySequences(RowFor(KeyAction::ShowRecords)));
-    open_->setShortcutContext(Qt::WindowShortcut);
-    connect(open_, &QAction::triggered, this, &RecordsKeeper::ShowRecords);
-    window.addAction(open_);
-    menu.AddSeparatedEntry(open_);
+    : QObject(&window), window_(window), session_(session) {
+    auto* open = new QAction(tr("&Records…"), this);
+    open->setObjectName(QStringLiteral("ShowRecords"));
+    open->setShortcuts(KeySequences(RowFor(KeyAction::ShowRecords)));
+    open->setShortcutContext(Qt::WindowShortcut);
+    connect(open, &QAction::triggered, this, &RecordsKeeper::ShowRecords);
+    window.addAction(open);
+    menu.AddSeparatedEntry(open);
     window.installEventFilter(this);
 }
 

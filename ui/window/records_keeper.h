@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QAction;
 class QWidget;
 
 namespace flumox {
@@ -21,8 +20,6 @@ public:
     // "Records…" goes at the end of `menu`, the window's own.
     RecordsKeeper(QWidget& window, GameSession& session, GameMenu& menu);
 
-    // "Records…" with its key; the window answers the key itself.
-    QAction* OpenAction() const { return open_; }
     void ShowRecords();
 
 protected:
@@ -31,7 +28,6 @@ protected:
 private:
     QWidget& window_;
     GameSession& session_;
-    QAction* open_ = nullptr;
     RecordsWindow* records_ = nullptr;  // made on first use
 };
 

@@ -1,4 +1,4 @@
-#include "ui/window/window_geometry.h"
+#include "ui/window_system/window_geometry.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "ui/window/twips.h"
-#include "ui/window/wayland_size_floor.h"
-#include "ui/window/x11_size_steps.h"
+#include "ui/shared/twips.h"
+#include "ui/window_system/wayland_size_floor.h"
+#include "ui/window_system/x11_size_steps.h"
 
 namespace flumox {
 

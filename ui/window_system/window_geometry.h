@@ -5,7 +5,7 @@
 #include <QList>
 #include <QRect>
 
-#include "ui/window/sizing.h"
+#include "ui/window_system/sizing.h"
 
 class QWidget;
 

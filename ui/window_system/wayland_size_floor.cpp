@@ -1,13 +1,13 @@
-#include "ui/window/wayland_size_floor.h"
+#include "ui/window_system/wayland_size_floor.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <cstdint>
 
-#include "ui/window/wayland_client.h"
+#include "ui/window_system/qt_workarounds.h"
+#include "ui/window_system/wayland_client.h"
+#include "ui/window_system/wayland_native.h"
 
 namespace flumox {
 namespace {
@@ -19,15 +19,13 @@ constexpr std::uint32_t SetMinSizeRequest = 8;
 }  // namespace
 
 void TellWaylandMinimum(QWidget& window, QSize minimum) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     QWindow* native = window.windowHandle();
-    QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
-    if (!native || !native->handle() || !platform) return;
+    void* toplevel = native ? WaylandToplevel(*native) : nullptr;
+    if (!toplevel || !Mending(QtFault::WaylandMinimumWithoutFrame)) return;
     const QMargins frame = native->frameMargins();
     if (frame.isNull()) return;
-    void* toplevel = platform->nativeResourceForWindow("xdg_toplevel", native);
     const WaylandClient::Marshal marshal = LoadedWaylandClient().marshal;
-    if (!toplevel || !marshal) return;
+    if (!marshal) return;
     marshal(toplevel, SetMinSizeRequest, static_cast<std::int32_t>(minimum.width() + frame.left() + frame.right()),
             static_cast<std::int32_t>(minimum.height() + frame.top() + frame.bottom()));
     // Taken with the window's next frame.

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "session/game_session.h"
-#include "ui/window/window_geometry.h"
+#include "ui/window_system/window_geometry.h"
 
 class QWidget;
 

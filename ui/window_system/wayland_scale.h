@@ -10,7 +10,8 @@ namespace flumox {
 // enlarged by the compositor, blurred. The window is shown anew on a surface
 // made at the new scale. Returns whether it was. Does nothing elsewhere, or
 // while the window is minimised, maximised or full screen (the compositor
-// holds a state a new surface would lose).
+// holds a state a new surface would lose). Mends
+// QtFault::WaylandScaleOnlyAtSurface, proven on Qt 6.4.2 (Debian 12) only.
 bool ShowAtScreenScale(QWidget& window);
 
 }  // namespace flumox

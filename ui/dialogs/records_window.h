@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -9,7 +11,7 @@ class QTableWidget;
 namespace flumox {
 
 class GameSession;
-struct Records;
+struct RecordsRow;
 
 // The player's records: one row for each play-area size with games, the
 // counts and bests in columns, without help and then with help; the game on
@@ -29,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Fill(const Records& records);
+    void Fill(const std::vector<RecordsRow>& sizes);
     void AskToClear();
 
     GameSession& session_;

@@ -1,4 +1,4 @@
-#include "ui/window/records_window.h"
+#include "ui/dialogs/records_window.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "session/game_session.h"
-#include "store/records.h"
 #include "ui/board/board_status.h"
 
 namespace flumox {
@@ -168,16 +167,13 @@ void RecordsWindow::Refresh() {
         record.Finished()
             ? tr("This game, play area %1 by %2, finished: %3").arg(game.AreaWidth).arg(game.AreaHeight).arg(tally)
             : tr("This game, play area %1 by %2, so far: %3").arg(game.AreaWidth).arg(game.AreaHeight).arg(tally));
-    Records records;
-    std::string reason;
-    const RecordsState state = record.Read(records, &reason);
-    Fill(records);
-    const QString place = QString::fromStdString((record.Folder() / RecordsFileName).string());
-    const QString failure = FailureText(state, QString::fromStdString(reason));
-    note_->setText(failure.isEmpty() ? tr("Kept in %1.").arg(place) : failure);
+    const RecordsOnShow shown = record.Shown();
+    Fill(shown.rows);
+    const QString failure = FailureText(shown.state, QString::fromStdString(shown.failure));
+    note_->setText(failure.isEmpty() ? tr("Kept in %1.").arg(QString::fromStdString(shown.file.string())) : failure);
 }
 
-void RecordsWindow::Fill(const Records& records) {
+void RecordsWindow::Fill(const std::vector<RecordsRow>& sizes) {
     table_->clear();
     table_->setColumnCount(static_cast<int>(std::size(Columns)) + 1);
     QStringList headers{tr("Play area")};
@@ -185,23 +181,20 @@ void RecordsWindow::Fill(const Records& records) {
     table_->setHorizontalHeaderLabels(headers);
     int rows = 0;
     table_->setRowCount(0);
-    for (int width = SmallestRecordedSize; width <= LargestRecordedSize; ++width)
-        for (int height = SmallestRecordedSize; height <= LargestRecordedSize; ++height) {
-            const SizeRecord& size = records.Size(width, height);
-            if (size.Empty()) continue;
-            table_->insertRow(rows);
-            //: A play area's size as the records show it: width × height.
-            const QString shown = tr("%1 × %2").arg(width).arg(height);
-            //: A play area's size as a screen reader says it.
-            const QString heard = tr("%1 by %2").arg(width).arg(height);
-            table_->setItem(rows, 0, Cell(shown, heard, Qt::AlignLeft));
-            // The hidden row header still names the row to a screen reader,
-            // which says it as the cursor moves up or down a column.
-            table_->setVerticalHeaderItem(rows, new QTableWidgetItem(heard));
-            for (std::size_t c = 0; c < std::size(Columns); ++c)
-                table_->setItem(rows, static_cast<int>(c) + 1, ValueCell(Columns[c], Columns[c].value(size)));
-            ++rows;
-        }
+    for (const RecordsRow& size : sizes) {
+        table_->insertRow(rows);
+        //: A play area's size as the records show it: width × height.
+        const QString shown = tr("%1 × %2").arg(size.width).arg(size.height);
+        //: A play area's size as a screen reader says it.
+        const QString heard = tr("%1 by %2").arg(size.width).arg(size.height);
+        table_->setItem(rows, 0, Cell(shown, heard, Qt::AlignLeft));
+        // The hidden row header still names the row to a screen reader,
+        // which says it as the cursor moves up or down a column.
+        table_->setVerticalHeaderItem(rows, new QTableWidgetItem(heard));
+        for (std::size_t c = 0; c < std::size(Columns); ++c)
+            table_->setItem(rows, static_cast<int>(c) + 1, ValueCell(Columns[c], Columns[c].value(size.record)));
+        ++rows;
+    }
     if (rows == 0) {
         table_->insertRow(0);
         table_->setItem(0, 0, Cell(tr("No games yet"), tr("No games yet"), Qt::AlignLeft));

@@ -1,4 +1,4 @@
-#include "ui/window/x11_size_steps.h"
+#include "ui/window_system/x11_size_steps.h"
 
 #include <xcb/xcb.h>
 
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "ui/window_system/qt_workarounds.h"
 
 namespace flumox {
 namespace {
@@ -32,7 +34,7 @@ constexpr std::uint32_t BaseSizeFlag = 1U << 8;
 void TellX11SizeSteps(QWidget& window, QSize base, QSize step) {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     QWindow* native = window.windowHandle();
-    if (!x11 || !native || !native->handle()) return;
+    if (!x11 || !native || !native->handle() || !Mending(QtFault::X11SizeStepsDropped)) return;
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(native->winId());
     const qreal ratio = native->devicePixelRatio();
@@ -66,7 +68,7 @@ void AskX11SizeAgain(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     QWindow* native = window.windowHandle();
-    if (!x11 || !x11->connection() || !native || !native->handle()) return;
+    if (!x11 || !x11->connection() || !native || !native->handle() || !Mending(QtFault::X11RefusedSizeKept)) return;
     const qreal ratio = native->devicePixelRatio();
     const std::array<std::uint32_t, 2> size{static_cast<std::uint32_t>(qRound(window.width() * ratio)),
                                             static_cast<std::uint32_t>(qRound(window.height() * ratio))};

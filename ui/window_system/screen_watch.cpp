@@ -1,11 +1,11 @@
-#include "ui/window/screen_watch.h"
+#include "ui/window_system/screen_watch.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/window/wayland_output_scales.h"
+#include "ui/window_system/wayland_output_scales.h"
 
 namespace flumox {
 

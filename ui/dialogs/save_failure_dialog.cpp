@@ -1,4 +1,4 @@
-#include "ui/window/save_failure_dialog.h"
+#include "ui/dialogs/save_failure_dialog.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/window/wayland_scale.h"
+#include "ui/window_system/wayland_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,10 +7,14 @@
 
 #include <utility>
 
+#include "ui/window_system/qt_workarounds.h"
+
 namespace flumox {
 
 bool ShowAtScreenScale(QWidget& window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        !Mending(QtFault::WaylandScaleOnlyAtSurface))
+        return false;
     QWindow* native = window.windowHandle();
     const QScreen* display = native ? native->screen() : nullptr;
     // Made anew once for each scale: a window the toolkit still makes at

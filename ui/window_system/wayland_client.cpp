@@ -1,4 +1,4 @@
-#include "ui/window/wayland_client.h"
+#include "ui/window_system/wayland_client.h"
 
 #include <dlfcn.h>
 

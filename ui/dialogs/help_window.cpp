@@ -1,4 +1,4 @@
-#include "ui/window/help_window.h"
+#include "ui/dialogs/help_window.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/window/key_table.h"
-#include "ui/window/screen_fit.h"
+#include "ui/shared/key_table.h"
+#include "ui/window_system/screen_fit.h"
 
 namespace flumox {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window/twips.h"
+#include "ui/shared/twips.h"
 
 #include "game/pixel.h"
 

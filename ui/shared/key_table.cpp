@@ -1,4 +1,4 @@
-#include "ui/window/key_table.h"
+#include "ui/shared/key_table.h"
 
 #include <QCoreApplication>
 #include <QStringList>

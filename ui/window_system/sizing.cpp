@@ -1,9 +1,9 @@
-#include "ui/window/sizing.h"
+#include "ui/window_system/sizing.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "ui/window/twips.h"
+#include "ui/shared/twips.h"
 
 namespace flumox {
 namespace {

@@ -1,13 +1,13 @@
-#include "ui/window/wayland_output_scales.h"
+#include "ui/window_system/wayland_output_scales.h"
 
-#include <QGuiApplication>
 #include <QTimer>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "ui/window/wayland_client.h"
+#include "ui/window_system/qt_workarounds.h"
+#include "ui/window_system/wayland_client.h"
+#include "ui/window_system/wayland_native.h"
 
 namespace flumox {
 namespace {
@@ -89,11 +89,9 @@ void WaylandOutputScales::Done(void* data, void*) {
 }
 
 WaylandOutputScales::WaylandOutputScales(QObject* parent) : QObject(parent) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    QPlatformNativeInterface* platform = QGuiApplication::platformNativeInterface();
+    void* display = WaylandDisplay();
     const WaylandClient& client = LoadedWaylandClient();
-    void* display = platform ? platform->nativeResourceForIntegration("wl_display") : nullptr;
-    if (!display || !client.Complete()) return;
+    if (!display || !client.Complete() || !Mending(QtFault::WaylandScaleChangeUntold)) return;
     // The outputs are described before the window is first fitted: on an
     // event queue of this object's own, two round trips (the announcements,
     // then the outputs' descriptions). After that their events come with the

@@ -15,7 +15,8 @@ namespace flumox {
 // 100 %); the toolkit's screen then takes the new scale without a signal of
 // any kind, and a window would go on drawing at the old one. The outputs are
 // watched through the compositor's own announcements, on the toolkit's
-// connection. Does nothing on other platforms.
+// connection. Does nothing on other platforms. Mends
+// QtFault::WaylandScaleChangeUntold, proven on Qt 6.4.2 (Debian 12) only.
 //
 // The same compositor lays its outputs out in device pixels: at 200 % a
 // 1600 x 1200 output is said to be 1600 x 1200 in logical size too, while a

@@ -13,7 +13,8 @@ namespace flumox {
 // answers larger than offered. The toolkit tells its own anew whenever the
 // least size changes, so this is told again after each layout and once the
 // window is shown. Does nothing on other platforms, before the window exists,
-// or where the compositor draws the frame (nothing to count then).
+// or where the compositor draws the frame (nothing to count then). Mends
+// QtFault::WaylandMinimumWithoutFrame, proven on Qt 6.4.2 (Debian 12) only.
 void TellWaylandMinimum(QWidget& window, QSize minimum);
 
 }  // namespace flumox

@@ -1,4 +1,4 @@
-#include "ui/window/screen_fit.h"
+#include "ui/window_system/screen_fit.h"
 
 #include <algorithm>
 

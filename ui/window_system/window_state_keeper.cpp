@@ -1,4 +1,4 @@
-#include "ui/window/window_state_keeper.h"
+#include "ui/window_system/window_state_keeper.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -6,11 +6,11 @@
 
 #include <utility>
 
-#include "ui/window/screen_fit.h"
-#include "ui/window/screen_watch.h"
-#include "ui/window/twips.h"
-#include "ui/window/wayland_scale.h"
-#include "ui/window/x11_size_steps.h"
+#include "ui/shared/twips.h"
+#include "ui/window_system/screen_fit.h"
+#include "ui/window_system/screen_watch.h"
+#include "ui/window_system/wayland_scale.h"
+#include "ui/window_system/x11_size_steps.h"
 
 namespace flumox {
 namespace {
