@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libfontconfig-dev libxcb1-dev libwayland-dev wayland-protocols libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic
     qt6-l10n-tools qt6-translations-l10n)
 
 packages=("${build_packages[@]}")

@@ -2,7 +2,10 @@
 
 #include <QTimer>
 
+#include <wayland-client-protocol.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "ui/window_system/qt_workarounds.h"
@@ -13,16 +16,24 @@ namespace flumox {
 namespace {
 
 // Requests by their numbers in the core protocol.
-constexpr std::uint32_t GetRegistryRequest = 1;  // wl_display
-constexpr std::uint32_t BindRequest = 0;         // wl_registry
+constexpr std::uint32_t GetRegistryRequest = WL_DISPLAY_GET_REGISTRY;
+constexpr std::uint32_t BindRequest = WL_REGISTRY_BIND;
 // The scale and the end of a description came with the output's version 2.
-constexpr std::uint32_t ScaleVersion = 2;
+constexpr std::uint32_t ScaleVersion = WL_OUTPUT_SCALE_SINCE_VERSION;
+static_assert(WL_OUTPUT_DONE_SINCE_VERSION <= ScaleVersion);
 
 // The listeners' entries, in the order of the protocol's events; the client
-// library calls each with the arguments the event carries.
+// library calls each with the arguments the event carries. The protocol's
+// own listeners hold the order.
 using Entry = void (*)();
+static_assert(offsetof(wl_output_listener, geometry) == 0 * sizeof(Entry) &&
+              offsetof(wl_output_listener, mode) == 1 * sizeof(Entry) &&
+              offsetof(wl_output_listener, done) == 2 * sizeof(Entry) &&
+              offsetof(wl_output_listener, scale) == 3 * sizeof(Entry));
+static_assert(offsetof(wl_registry_listener, global) == 0 * sizeof(Entry) &&
+              offsetof(wl_registry_listener, global_remove) == 1 * sizeof(Entry));
 
-constexpr std::uint32_t CurrentMode = 0x1;
+constexpr std::uint32_t CurrentMode = WL_OUTPUT_MODE_CURRENT;
 
 }  // namespace
 

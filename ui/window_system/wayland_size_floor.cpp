@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xdg-shell-client-protocol.h>
+
 #include <cstdint>
 
 #include "ui/window_system/qt_workarounds.h"
@@ -12,9 +14,10 @@
 namespace flumox {
 namespace {
 
-// The xdg-shell protocol's xdg_toplevel.set_min_size request, by its number:
-// the toolkit's plugin holds the protocol's code to itself.
-constexpr std::uint32_t SetMinSizeRequest = 8;
+// The xdg-shell protocol's xdg_toplevel.set_min_size request, by its number
+// in the protocol's description: the toolkit's plugin holds the protocol's
+// code to itself.
+constexpr std::uint32_t SetMinSizeRequest = XDG_TOPLEVEL_SET_MIN_SIZE;
 
 }  // namespace
 
