@@ -206,6 +206,17 @@ def row_drag(session, binary):
     for step in range(1, 16):
         pointer.xdotool("mousemove", "--sync", corner[0] + 11 * step, corner[1] + 13 * step)
         time.sleep(0.03)
+        if step == 3:
+            # weston's X11 window manager hears of the press through
+            # XWayland, after weston itself; on a loaded machine it may start
+            # the resize only after these first steps (once it came after the
+            # last, and the drag did nothing). The button stays down until
+            # the frame follows; the steps after it make the drag.
+            try:
+                wait_for("the frame following the drag", lambda: game.geometry()[2:4] != (width, height),
+                         seconds=3)
+            except Timeout:
+                pass
     pointer.xdotool("mouseup", 1)
     time.sleep(1.0)
     now = game.geometry()
