@@ -92,20 +92,33 @@ class Player:
 
     def press_then(self, key, delay, follow, *expected, seconds=10):
         """Presses a key and another one a moment later, before the first is
-        spoken; prints how long the first one's words took to come."""
+        spoken; prints how long the first one's words took to come. Those
+        words (the first pattern) are judged by what Orca sent to speech: the
+        second key's notification cancels what speech-dispatcher has not yet
+        handed to its output module, and on a loaded machine the module that
+        writes what is said may still be busy 0.1 s later (a player hears the
+        first words cut short, as with any screen reader). The rest is judged
+        by what was said."""
         self.mark = len(self.session.said())
+        sent_before = len(self.session.sent())
         pressed = time.monotonic()
         self.session.xdotool("key", "--clearmodifiers", key)
         time.sleep(delay)
         self.session.xdotool("key", "--clearmodifiers", follow)
         first = expected[0]
+
+        def sent_since():
+            return " ".join(" ".join(self.session.sent()[sent_before:]).split())
         try:
-            wait_for(f"Orca to speak after {key}", lambda: re.search(first, self.heard_since_mark()), seconds=seconds,
+            wait_for(f"Orca to speak after {key}", lambda: re.search(first, sent_since()), seconds=seconds,
                      interval=0.01)
-            print(f"# {key} spoken after {time.monotonic() - pressed:.2f} s (load {load_average()})")
+            print(f"# {key} sent to speech after {time.monotonic() - pressed:.2f} s (load {load_average()})")
         except Timeout:
-            pass
-        self.expect(f"{key}, {follow} {delay} s later", *expected, seconds=seconds)
+            message = f"not ok - {key}: expected {first!r} sent to speech, Orca sent: {sent_since()!r}"
+            print(message)
+            self.failures.append(message)
+        # A single pattern is the second key's words, which nothing cancels.
+        self.expect(f"{key}, {follow} {delay} s later", *(expected[1:] or expected), seconds=seconds)
 
     def press_until(self, key, pattern, tries=12):
         """Presses a key until Orca says what is sought (a line of a text)."""

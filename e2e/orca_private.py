@@ -19,10 +19,18 @@ def name_this_process(_name):
     ctypes.CDLL(None).prctl(PR_SET_NAME, ctypes.c_char_p(PROCESS_NAME), 0, 0, 0)
 
 
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    """The launcher's own open, for its debug log: written line by line, so
+    that a test reads what Orca sent to speech as soon as it was sent."""
+    if "w" in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return open(file, mode, *args, **kwargs)
+
+
 def main():
     with open(LAUNCHER, encoding="utf-8") as source:
         code = compile(source.read(), LAUNCHER, "exec")
-    launcher = {"__name__": "orca_launcher", "__file__": LAUNCHER}
+    launcher = {"__name__": "orca_launcher", "__file__": LAUNCHER, "open": line_buffered_open}
     exec(code, launcher)
     steps = ("setProcessName", "otherOrcas", "main")
     missing = [step for step in steps if not callable(launcher.get(step))]

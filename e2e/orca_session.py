@@ -6,6 +6,7 @@ apart from any other Orca on the machine (orca_private.py). Nothing outside a
 temporary directory is read or written, and no other process is touched. Standard library only."""
 
 import os
+import re
 import shutil
 import subprocess
 
@@ -171,6 +172,12 @@ class OrcaSession(XSession):
     def said(self):
         with open(self.said_path, encoding="utf-8", errors="replace") as log:
             return [line.rstrip("\n") for line in log if line.strip()]
+
+    def sent(self):
+        """Every utterance Orca has sent to speech, from its debug log (which
+        the private launcher writes line by line)."""
+        with open(self.orca_log, encoding="utf-8", errors="replace") as log:
+            return re.findall(r" - SPEECH OUTPUT: '(.*)'\{", log.read())
 
     def keep_logs(self, folder):
         """Copies what was spoken and Orca's debug log to a folder (for a failed run)."""
