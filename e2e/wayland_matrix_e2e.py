@@ -258,11 +258,9 @@ class WestonDriver(Driver):
     """weston without XWayland; nested in Xvfb for its keys and pixels."""
 
     def session(self, size=(1280, 1024), **options):
-        return WestonSession(backend="x11" if shutil.which("xdotool") else "headless", size=size)
+        return WestonSession(backend="x11", size=size)
 
     def impose(self, session, game, state, on):
-        if not session.x:
-            raise Skip("xdotool is not installed")
         key = {"maximise": "super+shift+m", "full-screen": "super+shift+f"}[state]
 
         def configures():
@@ -299,8 +297,6 @@ class WestonDriver(Driver):
 
     def surface(self, session, game):
         """The window on the output, Qt's frame and all: left, top, width, height."""
-        if not session.x:
-            raise Skip("xdotool is not installed")
         return session.surface_origin(game) + last_answer(game)
 
     def content(self, session, game):
