@@ -225,6 +225,11 @@ def play_two_by_two(session, binary, work):
     player.press("space", r"Put down tile with pipes down and left on row 8, column 9", r"2 tiles left")
     player.press("ctrl+z", r"Undone: tile with pipes down and left moved from row 8, column 9 to row 1, column 2")
     player.press("ctrl+y", r"Redone: tile with pipes down and left moved from row 1, column 2 to row 8, column 9")
+    # The window's menu from the keyboard is heard as it opens, on its first
+    # entry; Escape gives the board back.
+    player.press("shift+F10", r"\bHint\b")
+    player.press("Down", r"\bCheck\b")
+    player.press("Escape", r"row 8, column 9")
     # Help: a check with all in order, a hint that takes the cursor to its
     # tile, the tile put on a wrong slot, a check that finds it, and hints
     # that bring it to its own slot, the carried one included.
@@ -349,6 +354,10 @@ def play_three_by_three(session, binary, work):
     player.press("shift+Tab", r"Start push button")
     player.press("shift+Tab", r"Height combo box", r"\b3\b")
     player.press("Down", r"Height: 4\. New game: play area 3 by 4")
+    # The solve, taken back and done again, is said as the one step it is.
+    player.press("ctrl+shift+s", r"Solved: every tile lies where it was built\.", r"Perfect!!")
+    player.press("ctrl+z", r"Undone: the solve; \d+ tiles back where they were\.", r"\d+ tiles left")
+    player.press("ctrl+y", r"Redone: the solve; \d+ tiles laid where they were built\.", r"Perfect!!")
     player.press("Escape", r".*")
     wait_for_exit(player, game)
     return player.failures

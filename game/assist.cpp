@@ -96,6 +96,7 @@ CheckResult CheckPlacedPipes(const GameState& game) {
     CheckResult result;
     for (int row = game.AreaTop; row <= game.AreaBottom; ++row) {
         for (int col = game.AreaLeft; col <= game.AreaRight; ++col) {
+            if (IsTile(game.Board[row][col])) ++result.placedTiles;
             const CellCode links = LinksOf(game.Board[row][col]);
             int failing = 0;
             for (const CellCode side : Sides)

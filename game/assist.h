@@ -44,6 +44,7 @@ Hint FindHint(const GameState& game);
 struct CheckResult {
     std::vector<CursorCell> tiles;  // placed tiles with at least one pipe end that fails, in scan order
     int failingEnds = 0;            // those pipe ends
+    int placedTiles = 0;            // every tile in the play area
     bool operator==(const CheckResult&) const = default;
 };
 

@@ -73,8 +73,10 @@ Hint GameSession::AskHint() {
 
 // A finished game's check tells nothing the result has not told.
 CheckResult GameSession::AskCheck() {
-    if (!IsResult(game_.Remain) || game_.Dragging) SetPlayedWithHelp(true);
-    return CheckPlacedPipes(game_);
+    CheckResult result = CheckPlacedPipes(game_);
+    // A check of an empty play area reveals nothing, so it is no help.
+    if ((!IsResult(game_.Remain) || game_.Dragging) && result.placedTiles > 0) SetPlayedWithHelp(true);
+    return result;
 }
 
 bool GameSession::Solve(BoardView& view) {

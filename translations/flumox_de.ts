@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>row %1, column %2</source>
-        <extracomment>A cell of the board, counted from 1 at the top-left corner.</extracomment>
+        <extracomment>A cell of the board, counted from 1 at the top-left corner. How a cell is named, and how that name is set into the sentences around it: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cannot drop here: %1 lies on %2.</source>
-        <translation>Ablegen hier nicht möglich: %2 ist belegt mit %1.</translation>
+        <translation>Ablegen hier nicht möglich: %2 ist belegt (%1).</translation>
     </message>
     <message>
         <source>One tile in hand.</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>%1 meets a pipe</source>
-        <translation>%1 trifft ein Rohr</translation>
+        <translation>%1 trifft auf ein Rohr</translation>
     </message>
     <message>
         <source>%1 does not meet: no pipe there</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a pipe from %1 is not met</source>
-        <translation>ein Rohr von %1 bleibt offen</translation>
+        <translation>ein Rohr von %1 findet keinen Anschluss</translation>
     </message>
     <message>
         <source>The carried tile has no pipes.</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation>Cursor auf %1</translation>
+        <translation>Cursor in %1</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Picked up %1 from %2.</source>
-        <translation>%1 von %2 aufgenommen.</translation>
+        <translation>%1 aus %2 aufgenommen.</translation>
     </message>
     <message>
         <source>Put down %1 on %2.</source>
-        <translation>%1 auf %2 abgelegt.</translation>
+        <translation>%1 in %2 abgelegt.</translation>
     </message>
     <message>
         <source>CLEAR!! Every pipe fits. Press Enter or double-click for a new game.</source>
@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>New game: play area %1 by %2.</source>
-        <translation>Neues Spiel: Spielfeld %1 × %2.</translation>
+        <translation>Neues Spiel: Spielfeld %1 mal %2.</translation>
     </message>
     <message>
         <source>a game with play area %1 by %2.</source>
-        <translation>ein Spiel mit Spielfeld %1 × %2.</translation>
+        <translation>ein Spiel mit Spielfeld %1 mal %2.</translation>
     </message>
     <message>
         <source>%1 moved from %2 to %3.</source>
@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>Undone:</source>
-        <translation>Rückgängig:</translation>
+        <translation>Rückgängig gemacht:</translation>
     </message>
     <message>
         <source>Redone:</source>
-        <translation>Wiederholt:</translation>
+        <translation>Wiederhergestellt:</translation>
     </message>
     <message>
         <source>Put back %1 on %2.</source>
-        <translation>%1 auf %2 zurückgelegt.</translation>
+        <translation>%1 in %2 zurückgelegt.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Nothing to redo.</source>
-        <translation>Nichts zu wiederholen.</translation>
+        <translation>Nichts wiederherzustellen.</translation>
     </message>
     <message>
         <source>The last tile to place is in hand.</source>
@@ -294,22 +294,22 @@
     <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
-        <translation>Tipp: Das %1 auf %2 gehört auf %3.</translation>
+        <translation>Tipp: Das %1, das in %2 liegt, gehört in %3.</translation>
     </message>
     <message>
         <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
         <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
-        <translation>Tipp: Das Spielfeld ist voll, und das %1 auf %2 liegt nicht dort, wo es gebaut wurde: Nehmen Sie es heraus, zum Beispiel nach %3.</translation>
+        <translation>Tipp: Das Spielfeld ist voll, und das %1 in %2 liegt nicht dort, wo es gebaut wurde: Nehmen Sie es heraus und legen Sie es zum Beispiel in %3 ab.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on %2.</source>
         <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
-        <translation>Tipp: Das %1 in der Hand gehört auf %2.</translation>
+        <translation>Tipp: Das %1 in der Hand gehört in %2.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
         <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
-        <translation>Tipp: Das %1 in der Hand gehört auf keinen der freien Plätze: Legen Sie es außerhalb des Spielfelds ab, zum Beispiel auf %2.</translation>
+        <translation>Tipp: Das %1 in der Hand gehört auf keinen der freien Plätze: Legen Sie es außerhalb des Spielfelds ab, zum Beispiel in %2.</translation>
     </message>
     <message>
         <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>No hint: these tiles cannot make the layout that was built.</source>
-        <translation>Kein Tipp: Aus diesen Teilen lässt sich das gebaute Muster nicht legen.</translation>
+        <translation>Kein Tipp: Aus diesen Teilen lässt sich die gebaute Anordnung nicht legen.</translation>
     </message>
     <message>
         <source>Check: all placed pipes meet.</source>
@@ -326,14 +326,14 @@
     <message>
         <source>Check: 1 pipe end meets nothing, on %1.</source>
         <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
-        <translation>Prüfung: 1 Rohrende trifft auf nichts, auf %1.</translation>
+        <translation>Prüfung: 1 Rohrende trifft auf nichts, in %1.</translation>
     </message>
     <message numerus="yes">
         <source>Check: %n pipe ends meet nothing, on %1.</source>
         <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>Prüfung: %n Rohrende trifft auf nichts, auf %1.</numerusform>
-            <numerusform>Prüfung: %n Rohrenden treffen auf nichts, auf %1.</numerusform>
+            <numerusform>Prüfung: %n Rohrende trifft auf nichts, in %1.</numerusform>
+            <numerusform>Prüfung: %n Rohrenden treffen auf nichts, in %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -384,6 +384,26 @@
             <numerusform>Zeit %1, %n Züge.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check: no tile lies in the play area yet.</source>
+        <translation>Prüfung: Im Spielfeld liegt noch kein Teil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) back where they were.</source>
+        <extracomment>Ctrl+Z took the solve back: that many tiles went back where they were before it.</extracomment>
+        <translation>
+            <numerusform>das Lösen; %n Teil liegt wieder, wo es vorher lag.</numerusform>
+            <numerusform>das Lösen; %n Teile liegen wieder, wo sie vorher lagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) laid where they were built.</source>
+        <extracomment>Ctrl+Y did the solve again: that many tiles laid where they were built.</extracomment>
+        <translation>
+            <numerusform>das Lösen; %n Teil liegt, wo es gebaut wurde.</numerusform>
+            <numerusform>das Lösen; %n Teile liegen, wo sie gebaut wurden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -407,11 +427,11 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Mehr dazu mit „%1 --help“.</translation>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
     <message>
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
-        <translation>kann keine Anzeige öffnen: DISPLAY oder WAYLAND_DISPLAY setzen</translation>
+        <translation>kann keine Anzeige öffnen: Setzen Sie DISPLAY oder WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>%1: cannot open a display: nothing answers at %2</source>
@@ -468,7 +488,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>Tile style: the look of the tiles, A to J.</source>
-        <translation>Teilestil: das Aussehen der Teile, A bis J.</translation>
+        <translation>Teiletyp: das Aussehen der Teile, A bis J.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -541,6 +561,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     <name>GameMenu</name>
     <message>
         <source>&amp;Hint</source>
+        <extracomment>Hint, Check and Solve are named alike in the menu, the help and what is said: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>&amp;Tipp</translation>
     </message>
     <message>
@@ -556,7 +577,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     <name>HelpWindow</name>
     <message>
         <source>&lt;h3&gt;How to play&lt;/h3&gt;&lt;p&gt;A new game builds a network of pipes in the play area in the middle of the board, then scatters its tiles around it. Put every tile back into the play area so that every pipe end meets another and no pipe leads out of the area. Tiles without any pipe need not be placed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — you found the layout that was built. &lt;b&gt;CLEAR!!&lt;/b&gt; — another layout in which every pipe fits. Pick up any tile to play on, or double-click the board for a new game.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mouse:&lt;/b&gt; press any button on a tile, move, and release over an empty slot of the play area or a free cell outside it. A release on a tile or off the board keeps the tile in your hand. Drag the window&apos;s border to make the board larger or smaller.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Type&lt;/b&gt; chooses the look of the tiles; &lt;b&gt;Width&lt;/b&gt; and &lt;b&gt;Height&lt;/b&gt; the size of the play area, and a change deals a new game.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Spielanleitung&lt;/h3&gt;&lt;p&gt;Ein neues Spiel baut ein Netz aus Rohren im Spielfeld in der Mitte des Spielbretts und verstreut dann seine Teile darum herum. Legen Sie jedes Teil zurück ins Spielfeld, sodass jedes Rohrende auf ein anderes trifft und kein Rohr aus dem Spielfeld hinausführt. Teile ohne Rohre müssen nicht gelegt werden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — Sie haben die ursprünglich gebaute Anordnung gefunden. &lt;b&gt;CLEAR!!&lt;/b&gt; — eine andere Anordnung, in der alle Rohre passen. Nehmen Sie ein beliebiges Teil auf, um weiterzuspielen, oder doppelklicken Sie auf das Spielbrett für ein neues Spiel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Maus:&lt;/b&gt; Drücken Sie eine beliebige Taste auf einem Teil, bewegen Sie die Maus und lassen Sie über einem freien Platz im Spielfeld oder einem freien Feld außerhalb los. Lassen Sie über einem Teil oder außerhalb des Spielbretts los, bleibt das Teil in der Hand. Ziehen Sie am Fensterrand, um das Spielbrett zu vergrößern oder zu verkleinern.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typ&lt;/b&gt; wählt das Aussehen der Teile, &lt;b&gt;Breite&lt;/b&gt; und &lt;b&gt;Höhe&lt;/b&gt; die Größe des Spielfelds; eine Änderung beginnt ein neues Spiel.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Spielanleitung&lt;/h3&gt;&lt;p&gt;Ein neues Spiel baut ein Netz aus Rohren im Spielfeld in der Mitte des Spielbretts und verstreut dann seine Teile darum herum. Legen Sie jedes Teil zurück ins Spielfeld, sodass jedes Rohrende auf ein anderes trifft und kein Rohr aus dem Spielfeld hinausführt. Teile ohne Rohre müssen nicht gelegt werden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Perfect!!&lt;/b&gt; — Sie haben die ursprünglich gebaute Anordnung gefunden. &lt;b&gt;CLEAR!!&lt;/b&gt; — eine andere Anordnung, in der alle Rohre passen. Nehmen Sie ein beliebiges Teil auf, um weiterzuspielen, oder doppelklicken Sie auf das Spielbrett für ein neues Spiel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Maus:&lt;/b&gt; Drücken Sie eine Maustaste über einem Teil, bewegen Sie die Maus und lassen Sie die Taste über einem freien Platz im Spielfeld oder einem freien Feld außerhalb davon los. Lassen Sie über einem Teil oder außerhalb des Spielbretts los, bleibt das Teil in der Hand. Ziehen Sie am Fensterrand, um das Spielbrett zu vergrößern oder zu verkleinern.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Typ&lt;/b&gt; wählt das Aussehen der Teile, &lt;b&gt;Breite&lt;/b&gt; und &lt;b&gt;Höhe&lt;/b&gt; die Größe des Spielfelds; eine Änderung beginnt ein neues Spiel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -573,10 +594,23 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar&apos;s name, as the help lists it (&quot;Space: picks up the tile&quot;).</extracomment>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The Menu key&apos;s name (the key beside the right Ctrl), as the help lists it.</extracomment>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>moves through the lists, START, END and the board</source>
-        <translation>wechselt zwischen den Listen, START, ENDE und dem Spielbrett</translation>
+        <translation>wechselt zwischen den Listen, den Schaltflächen START und ENDE und dem Spielbrett</translation>
     </message>
     <message>
         <source>Arrow keys, Home, End</source>
@@ -588,7 +622,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>picks up the tile under the cursor; again, puts the carried tile down</source>
-        <translation>nimmt das Teil unter dem Cursor auf; noch einmal gedrückt, legt es das Teil ab</translation>
+        <translation>nimmt das Teil unter dem Cursor auf; ein zweiter Druck legt das Teil in der Hand ab</translation>
     </message>
     <message>
         <source>jumps to the next tile outside the play area</source>
@@ -608,7 +642,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>does it again</source>
-        <translation>stellt es wieder her</translation>
+        <translation>stellt das Zurückgenommene wieder her</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -618,15 +652,15 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     <message>
         <source>deals a new game (START)</source>
         <extracomment>START is the button&apos;s caption.</extracomment>
-        <translation>beginnt ein neues Spiel (START)</translation>
+        <translation>beginnt ein neues Spiel (Schaltfläche START)</translation>
     </message>
     <message>
         <source>saves the game and closes the window (END)</source>
-        <translation>speichert das Spiel und schließt das Fenster (ENDE)</translation>
+        <translation>speichert das Spiel und schließt das Fenster (Schaltfläche ENDE)</translation>
     </message>
     <message>
         <source>go to the style, width and height lists</source>
-        <translation>springen zu den Listen für Stil, Breite und Höhe</translation>
+        <translation>springen zu den Listen Typ, Breite und Höhe</translation>
     </message>
     <message>
         <source>shows this window</source>
@@ -638,7 +672,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>checks the placed tiles: marks each with a pipe end that meets nothing, says how many, and never which layout was built</source>
-        <translation>prüft die gelegten Teile: markiert jedes mit einem Rohrende, das auf nichts trifft, nennt ihre Zahl und verrät nie das gebaute Muster</translation>
+        <translation>prüft die gelegten Teile: markiert jedes mit einem Rohrende, das auf nichts trifft, nennt ihre Zahl und verrät nie die gebaute Anordnung</translation>
     </message>
     <message>
         <source>gives a hint, wherever the focus is</source>
@@ -650,11 +684,7 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
-        <translation>löst das Spiel: legt jedes Teil, wo es gebaut wurde, als ein Schritt, den Strg+Z zurücknimmt</translation>
-    </message>
-    <message>
-        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
-        <translation>öffnet das Menü mit Tipp, Prüfen und Lösen; ebenso ein Rechtsklick außerhalb des Spielbretts</translation>
+        <translation>löst das Spiel: legt jedes Teil dorthin, wo es gebaut wurde, als einen Schritt, den Strg+Z zurücknimmt</translation>
     </message>
     <message>
         <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
@@ -662,7 +692,11 @@ Das Spiel wird beim Schließen des Fensters in Flumox.dat im aktuellen Ordner ge
     </message>
     <message>
         <source>shows your records: games, results, best times and fewest moves for each size</source>
-        <translation>zeigt deine Bilanz: Spiele, Ergebnisse, Bestzeiten und wenigste Züge für jede Größe</translation>
+        <translation>zeigt Ihre Statistik: Spiele, Ergebnisse, Bestzeiten und wenigste Züge für jede Größe</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check, Solve and Records; so does a right-click outside the board</source>
+        <translation>öffnet das Menü mit Tipp, Prüfen, Lösen und Statistik; ebenso ein Rechtsklick außerhalb des Spielbretts</translation>
     </message>
 </context>
 <context>
@@ -748,18 +782,18 @@ Grund: %2</translation>
     <name>flumox::RecordsKeeper</name>
     <message>
         <source>&amp;Records…</source>
-        <translation>&amp;Bilanz…</translation>
+        <translation>&amp;Statistik…</translation>
     </message>
 </context>
 <context>
     <name>flumox::RecordsWindow</name>
     <message>
         <source>Dealt</source>
-        <translation>Gegeben</translation>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Gelöst</translation>
+        <translation>Geschafft</translation>
     </message>
     <message>
         <source>Perfect!!</source>
@@ -779,7 +813,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Finished with help</source>
-        <translation>Gelöst mit Hilfe</translation>
+        <translation>Geschafft mit Hilfe</translation>
     </message>
     <message>
         <source>Perfect!! with help</source>
@@ -804,31 +838,32 @@ Grund: %2</translation>
     </message>
     <message>
         <source>The records could not be read (%1): they are kept aside and a fresh file is started at the next save.</source>
-        <translation>Die Bilanz konnte nicht gelesen werden (%1): sie wird beiseitegelegt, und beim nächsten Speichern beginnt eine neue Datei.</translation>
+        <translation>Die Statistik konnte nicht gelesen werden (%1). Die Datei wird beiseitegelegt, und beim nächsten Speichern beginnt eine neue.</translation>
     </message>
     <message>
         <source>The records cannot be read or written: %1.</source>
-        <translation>Die Bilanz kann weder gelesen noch geschrieben werden: %1.</translation>
+        <translation>Die Statistik kann weder gelesen noch geschrieben werden: %1.</translation>
     </message>
     <message>
         <source>Records</source>
-        <translation>Bilanz</translation>
+        <extracomment>One word for the records everywhere (title, menu, buttons, errors): see translations/glossary-&lt;language&gt;.md.</extracomment>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Records for each play area</source>
-        <translation>Bilanz für jedes Spielfeld</translation>
+        <translation>Statistik für jedes Spielfeld</translation>
     </message>
     <message>
         <source>C&amp;lear Records…</source>
-        <translation>Bilanz &amp;löschen…</translation>
+        <translation>Statistik &amp;löschen…</translation>
     </message>
     <message>
         <source>This game, play area %1 by %2, finished: %3</source>
-        <translation>Dieses Spiel, Spielfeld %1 × %2, gelöst: %3</translation>
+        <translation>Dieses Spiel, Spielfeld %1 mal %2, geschafft: %3</translation>
     </message>
     <message>
         <source>This game, play area %1 by %2, so far: %3</source>
-        <translation>Dieses Spiel, Spielfeld %1 × %2, bisher: %3</translation>
+        <translation>Dieses Spiel, Spielfeld %1 mal %2, bisher: %3</translation>
     </message>
     <message>
         <source>Kept in %1.</source>
@@ -854,11 +889,11 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Clear Records</source>
-        <translation>Bilanz löschen</translation>
+        <translation>Statistik löschen</translation>
     </message>
     <message>
         <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>Die ganze Bilanz löschen? Die Zahlen, Bestzeiten und wenigsten Züge aller Spielfelder gehen verloren; das lässt sich nicht rückgängig machen.</translation>
+        <translation>Ihre gesamte Statistik löschen? Die Zahl der Spiele, die Bestzeiten und die wenigsten Züge aller Spielfelder gehen verloren; das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -870,11 +905,24 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Records Not Cleared</source>
-        <translation>Bilanz nicht gelöscht</translation>
+        <translation>Statistik nicht gelöscht</translation>
     </message>
     <message>
         <source>The records could not be cleared: %1.</source>
-        <translation>Die Bilanz konnte nicht gelöscht werden: %1.</translation>
+        <translation>Die Statistik konnte nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <extracomment>Help is a hint, a check or the solve, not the help window: see translations/glossary-&lt;language&gt;.md.</extracomment>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Records cleared.</source>
+        <translation>Statistik gelöscht.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>row %1, column %2</source>
-        <extracomment>A cell of the board, counted from 1 at the top-left corner.</extracomment>
+        <extracomment>A cell of the board, counted from 1 at the top-left corner. How a cell is named, and how that name is set into the sentences around it: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>fila %1, columna %2</translation>
     </message>
     <message>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cannot drop here: %1 lies on %2.</source>
-        <translation>No se puede soltar aquí: en %2 hay una %1.</translation>
+        <translation>No se puede soltar aquí: en la %2 hay una %1.</translation>
     </message>
     <message>
         <source>One tile in hand.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a pipe from %1 is not met</source>
-        <translation>una tubería desde %1 queda sin unir</translation>
+        <translation>una tubería %1 queda sin unir</translation>
     </message>
     <message>
         <source>The carried tile has no pipes.</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Around %1: %2.</source>
-        <translation>Alrededor de %1: %2.</translation>
+        <translation>Alrededor de la %1: %2.</translation>
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation>Cursor en %1</translation>
+        <translation>Cursor en la %1</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Picked up %1 from %2.</source>
-        <translation>Recogida la %1 de %2.</translation>
+        <translation>Recogida la %1 de la %2.</translation>
     </message>
     <message>
         <source>Put down %1 on %2.</source>
-        <translation>Soltada la %1 en %2.</translation>
+        <translation>Soltada la %1 en la %2.</translation>
     </message>
     <message>
         <source>CLEAR!! Every pipe fits. Press Enter or double-click for a new game.</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>%1 moved from %2 to %3.</source>
-        <translation>%1 movida de %2 a %3.</translation>
+        <translation>%1 movida de la %2 a la %3.</translation>
     </message>
     <message>
         <source>Undone:</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Put back %1 on %2.</source>
-        <translation>Devuelta la %1 a %2.</translation>
+        <translation>Devuelta la %1 a la %2.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
@@ -294,22 +294,22 @@
     <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
-        <translation>Pista: la %1 de %2 va en %3.</translation>
+        <translation>Pista: la %1 que hay en la %2 va en la %3.</translation>
     </message>
     <message>
         <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
         <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
-        <translation>Pista: el área de juego está llena y la %1 de %2 no está donde se construyó: sácala, por ejemplo a %3.</translation>
+        <translation>Pista: el área de juego está llena y la %1 que hay en la %2 no está donde se construyó: sácala, por ejemplo a la %3.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on %2.</source>
         <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
-        <translation>Pista: la %1 que llevas va en %2.</translation>
+        <translation>Pista: la %1 que llevas va en la %2.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
         <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
-        <translation>Pista: la %1 que llevas no va en ninguno de los huecos libres: suéltala fuera del área de juego, por ejemplo en %2.</translation>
+        <translation>Pista: la %1 que llevas no va en ninguno de los huecos libres: suéltala fuera del área de juego, por ejemplo en la %2.</translation>
     </message>
     <message>
         <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
@@ -326,14 +326,14 @@
     <message>
         <source>Check: 1 pipe end meets nothing, on %1.</source>
         <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
-        <translation>Comprobación: 1 extremo de tubería no se une con nada, en %1.</translation>
+        <translation>Comprobación: 1 extremo de tubería no se une con nada, en la %1.</translation>
     </message>
     <message numerus="yes">
         <source>Check: %n pipe ends meet nothing, on %1.</source>
         <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>Comprobación: %n extremo de tubería no se une con nada, en %1.</numerusform>
-            <numerusform>Comprobación: %n extremos de tubería no se unen con nada, en %1.</numerusform>
+            <numerusform>Comprobación: %n extremo de tubería no se une con nada, en la %1.</numerusform>
+            <numerusform>Comprobación: %n extremos de tubería no se unen con nada, en la %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -384,6 +384,26 @@
             <numerusform>Tiempo %1, %n movimientos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check: no tile lies in the play area yet.</source>
+        <translation>Comprobación: todavía no hay ninguna pieza en el área de juego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) back where they were.</source>
+        <extracomment>Ctrl+Z took the solve back: that many tiles went back where they were before it.</extracomment>
+        <translation>
+            <numerusform>la resolución; %n pieza vuelve a donde estaba.</numerusform>
+            <numerusform>la resolución; %n piezas vuelven a donde estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) laid where they were built.</source>
+        <extracomment>Ctrl+Y did the solve again: that many tiles laid where they were built.</extracomment>
+        <translation>
+            <numerusform>la resolución; %n pieza puesta donde se construyó.</numerusform>
+            <numerusform>la resolución; %n piezas puestas donde se construyeron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -407,11 +427,11 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Pruebe «%1 --help» para más información.</translation>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>cannot open a display: set DISPLAY or WAYLAND_DISPLAY</source>
-        <translation>no se puede abrir una pantalla: defina DISPLAY o WAYLAND_DISPLAY</translation>
+        <translation>no se puede abrir una pantalla: define DISPLAY o WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>%1: cannot open a display: nothing answers at %2</source>
@@ -468,7 +488,7 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     </message>
     <message>
         <source>Tile style: the look of the tiles, A to J.</source>
-        <translation>Estilo de las piezas: su aspecto, de la A a la J.</translation>
+        <translation>Tipo de pieza: su aspecto, de la A a la J.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -541,6 +561,7 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     <name>GameMenu</name>
     <message>
         <source>&amp;Hint</source>
+        <extracomment>Hint, Check and Solve are named alike in the menu, the help and what is said: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>&amp;Pista</translation>
     </message>
     <message>
@@ -573,10 +594,23 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar&apos;s name, as the help lists it (&quot;Space: picks up the tile&quot;).</extracomment>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The Menu key&apos;s name (the key beside the right Ctrl), as the help lists it.</extracomment>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>moves through the lists, START, END and the board</source>
-        <translation>recorre las listas, JUGAR, FIN y el tablero</translation>
+        <translation>recorre las listas, los botones JUGAR y FIN y el tablero</translation>
     </message>
     <message>
         <source>Arrow keys, Home, End</source>
@@ -618,15 +652,15 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
     <message>
         <source>deals a new game (START)</source>
         <extracomment>START is the button&apos;s caption.</extracomment>
-        <translation>reparte una nueva partida (JUGAR)</translation>
+        <translation>reparte una nueva partida (botón JUGAR)</translation>
     </message>
     <message>
         <source>saves the game and closes the window (END)</source>
-        <translation>guarda la partida y cierra la ventana (FIN)</translation>
+        <translation>guarda la partida y cierra la ventana (botón FIN)</translation>
     </message>
     <message>
         <source>go to the style, width and height lists</source>
-        <translation>van a las listas de estilo, ancho y alto</translation>
+        <translation>van a las listas Tipo, Ancho y Alto</translation>
     </message>
     <message>
         <source>shows this window</source>
@@ -653,16 +687,16 @@ La partida se guarda en Flumox.dat, en la carpeta actual, al cerrar la ventana.<
         <translation>resuelve: pone cada pieza donde se construyó, en un solo paso que Ctrl+Z deshace</translation>
     </message>
     <message>
-        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
-        <translation>abre el menú de Pista, Comprobar y Resolver; también un clic derecho fuera del tablero</translation>
-    </message>
-    <message>
         <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
         <translation>repite el estado: el resultado o las piezas que faltan, el tiempo y los movimientos, la pieza en la mano, la casilla del cursor</translation>
     </message>
     <message>
         <source>shows your records: games, results, best times and fewest moves for each size</source>
         <translation>muestra tus récords: partidas, resultados, mejores tiempos y menos movimientos para cada tamaño</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check, Solve and Records; so does a right-click outside the board</source>
+        <translation>abre el menú de Pista, Comprobar, Resolver y Récords; también lo abre un clic derecho fuera del tablero</translation>
     </message>
 </context>
 <context>
@@ -812,6 +846,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>Records</source>
+        <extracomment>One word for the records everywhere (title, menu, buttons, errors): see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>Récords</translation>
     </message>
     <message>
@@ -858,7 +893,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>¿Borrar todos tus récords? Se pierden las cuentas, los mejores tiempos y los menos movimientos de cada área de juego; no se puede deshacer.</translation>
+        <translation>¿Borrar todos tus récords? Se perderán el número de partidas, los mejores tiempos y los récords de menos movimientos de cada área de juego; no se puede deshacer.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -875,6 +910,19 @@ Motivo: %2</translation>
     <message>
         <source>The records could not be cleared: %1.</source>
         <translation>No se pudieron borrar los récords: %1.</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <extracomment>Help is a hint, a check or the solve, not the help window: see translations/glossary-&lt;language&gt;.md.</extracomment>
+        <translation>Sin ayuda</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Con ayuda</translation>
+    </message>
+    <message>
+        <source>Records cleared.</source>
+        <translation>Récords borrados.</translation>
     </message>
 </context>
 </TS>

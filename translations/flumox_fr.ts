@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>row %1, column %2</source>
-        <extracomment>A cell of the board, counted from 1 at the top-left corner.</extracomment>
+        <extracomment>A cell of the board, counted from 1 at the top-left corner. How a cell is named, and how that name is set into the sentences around it: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cannot drop here: %1 lies on %2.</source>
-        <translation>Impossible de poser ici : %1 occupe %2.</translation>
+        <translation>Impossible de poser ici : la %2 est occupée par une %1.</translation>
     </message>
     <message>
         <source>One tile in hand.</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>Every tile is in, but 1 join does not meet.</source>
-        <translation>Toutes les pièces sont posées, mais 1 raccord ne se rejoint pas.</translation>
+        <translation>Toutes les pièces sont posées, mais 1 jonction ne se fait pas.</translation>
     </message>
     <message>
         <source>Every tile is in, but %1 joins do not meet.</source>
-        <translation>Toutes les pièces sont posées, mais %1 raccords ne se rejoignent pas.</translation>
+        <translation>Toutes les pièces sont posées, mais %1 jonctions ne se font pas.</translation>
     </message>
     <message>
         <source>empty slot</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a pipe from %1 is not met</source>
-        <translation>un tuyau venant de %1 reste ouvert</translation>
+        <translation>un tuyau %1 n’est pas rejoint</translation>
     </message>
     <message>
         <source>The carried tile has no pipes.</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Around %1: %2.</source>
-        <translation>Autour de %1 : %2.</translation>
+        <translation>Autour de la %1 : %2.</translation>
     </message>
     <message>
         <source>Cursor on %1</source>
-        <translation>Curseur sur %1</translation>
+        <translation>Curseur à la %1</translation>
     </message>
     <message>
         <source>Edge of the board.</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Picked up %1 from %2.</source>
-        <translation>%1 prise en %2.</translation>
+        <translation>%1 prise à la %2.</translation>
     </message>
     <message>
         <source>Put down %1 on %2.</source>
-        <translation>%1 posée en %2.</translation>
+        <translation>%1 posée à la %2.</translation>
     </message>
     <message>
         <source>CLEAR!! Every pipe fits. Press Enter or double-click for a new game.</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>%1 moved from %2 to %3.</source>
-        <translation>%1 déplacée de %2 à %3.</translation>
+        <translation>%1 déplacée de la %2 à la %3.</translation>
     </message>
     <message>
         <source>Undone:</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Put back %1 on %2.</source>
-        <translation>%1 remise en %2.</translation>
+        <translation>%1 remise à la %2.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
@@ -294,22 +294,22 @@
     <message>
         <source>Hint: the %1 on %2 belongs on %3.</source>
         <extracomment>%1 a tile (&quot;tile with pipes right and down&quot;), %2 and %3 cells (&quot;row 2, column 15&quot;).</extracomment>
-        <translation>Indice : la %1 en %2 va en %3.</translation>
+        <translation>Indice : la %1 qui est à la %2 va à la %3.</translation>
     </message>
     <message>
         <source>Hint: the play area is full and the %1 on %2 is not where it was built: take it out, for instance to %3.</source>
         <extracomment>%1 a tile, %2 its cell, %3 a free cell outside the play area.</extracomment>
-        <translation>Indice : la zone de jeu est pleine et la %1 en %2 n’est pas à sa place d’origine : sortez-la, par exemple en %3.</translation>
+        <translation>Indice : la zone de jeu est pleine et la %1 qui est à la %2 n’est pas à sa place d’origine : sortez-la, par exemple à la %3.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on %2.</source>
         <extracomment>%1 the tile in hand (&quot;tile with pipe up&quot;), %2 a cell.</extracomment>
-        <translation>Indice : la %1 en main va en %2.</translation>
+        <translation>Indice : la %1 en main va à la %2.</translation>
     </message>
     <message>
         <source>Hint: the carried %1 belongs on none of the empty slots: put it down outside the play area, for instance on %2.</source>
         <extracomment>%1 the tile in hand, %2 a free cell outside the play area.</extracomment>
-        <translation>Indice : la %1 en main ne va sur aucun des emplacements libres : posez-la hors de la zone de jeu, par exemple en %2.</translation>
+        <translation>Indice : la %1 en main ne va sur aucun des emplacements libres : posez-la hors de la zone de jeu, par exemple à la %2.</translation>
     </message>
     <message>
         <source>Nothing to hint: the game is finished. Press Enter or double-click for a new game.</source>
@@ -326,14 +326,14 @@
     <message>
         <source>Check: 1 pipe end meets nothing, on %1.</source>
         <extracomment>%1 the cell of the tile (&quot;row 7, column 7&quot;).</extracomment>
-        <translation>Vérification : 1 bout de tuyau ne rejoint rien, en %1.</translation>
+        <translation>Vérification : 1 bout de tuyau ne rejoint rien, à la %1.</translation>
     </message>
     <message numerus="yes">
         <source>Check: %n pipe ends meet nothing, on %1.</source>
         <extracomment>%n pipe ends, %1 the cells of their tiles (&quot;row 7, column 7; row 8, column 9&quot;).</extracomment>
         <translation>
-            <numerusform>Vérification : %n bout de tuyau ne rejoint rien, en %1.</numerusform>
-            <numerusform>Vérification : %n bouts de tuyau ne rejoignent rien, en %1.</numerusform>
+            <numerusform>Vérification : %n bout de tuyau ne rejoint rien, à la %1.</numerusform>
+            <numerusform>Vérification : %n bouts de tuyau ne rejoignent rien, à la %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -382,6 +382,26 @@
         <translation>
             <numerusform>Temps %1, %n coup.</numerusform>
             <numerusform>Temps %1, %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check: no tile lies in the play area yet.</source>
+        <translation>Vérification : aucune pièce n’est encore posée dans la zone de jeu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) back where they were.</source>
+        <extracomment>Ctrl+Z took the solve back: that many tiles went back where they were before it.</extracomment>
+        <translation>
+            <numerusform>la résolution ; %n pièce est revenue là où elle était.</numerusform>
+            <numerusform>la résolution ; %n pièces sont revenues là où elles étaient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) laid where they were built.</source>
+        <extracomment>Ctrl+Y did the solve again: that many tiles laid where they were built.</extracomment>
+        <translation>
+            <numerusform>la résolution ; %n pièce est reposée à sa place d’origine.</numerusform>
+            <numerusform>la résolution ; %n pièces sont reposées à leur place d’origine.</numerusform>
         </translation>
     </message>
 </context>
@@ -468,7 +488,7 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     </message>
     <message>
         <source>Tile style: the look of the tiles, A to J.</source>
-        <translation>Style des pièces : leur apparence, de A à J.</translation>
+        <translation>Type de pièces : leur apparence, de A à J.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -541,6 +561,7 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     <name>GameMenu</name>
     <message>
         <source>&amp;Hint</source>
+        <extracomment>Hint, Check and Solve are named alike in the menu, the help and what is said: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>&amp;Indice</translation>
     </message>
     <message>
@@ -573,10 +594,23 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar&apos;s name, as the help lists it (&quot;Space: picks up the tile&quot;).</extracomment>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The Menu key&apos;s name (the key beside the right Ctrl), as the help lists it.</extracomment>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>moves through the lists, START, END and the board</source>
-        <translation>passe des listes à JOUER, FIN et au plateau</translation>
+        <translation>passe des listes aux boutons JOUER et FIN, puis au plateau</translation>
     </message>
     <message>
         <source>Arrow keys, Home, End</source>
@@ -618,15 +652,15 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     <message>
         <source>deals a new game (START)</source>
         <extracomment>START is the button&apos;s caption.</extracomment>
-        <translation>lance une nouvelle partie (JOUER)</translation>
+        <translation>lance une nouvelle partie (bouton JOUER)</translation>
     </message>
     <message>
         <source>saves the game and closes the window (END)</source>
-        <translation>enregistre la partie et ferme la fenêtre (FIN)</translation>
+        <translation>enregistre la partie et ferme la fenêtre (bouton FIN)</translation>
     </message>
     <message>
         <source>go to the style, width and height lists</source>
-        <translation>vont aux listes du style, de la largeur et de la hauteur</translation>
+        <translation>vont aux listes Type, Largeur et Hauteur</translation>
     </message>
     <message>
         <source>shows this window</source>
@@ -650,11 +684,7 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     </message>
     <message>
         <source>solves: lays every tile where it was built, as one step that Ctrl+Z takes back</source>
-        <translation>résout : place chaque pièce à sa place d’origine, en une étape que Ctrl+Z annule</translation>
-    </message>
-    <message>
-        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
-        <translation>ouvre le menu Indice, Vérifier et Résoudre ; un clic droit hors du plateau aussi</translation>
+        <translation>résout : pose chaque pièce à sa place d’origine, en une seule étape que Ctrl+Z annule</translation>
     </message>
     <message>
         <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
@@ -663,6 +693,10 @@ La partie est enregistrée dans Flumox.dat, dans le dossier courant, à la ferme
     <message>
         <source>shows your records: games, results, best times and fewest moves for each size</source>
         <translation>affiche vos records : parties, résultats, meilleurs temps et moins de coups pour chaque taille</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check, Solve and Records; so does a right-click outside the board</source>
+        <translation>ouvre le menu Indice, Vérifier, Résoudre et Records ; un clic droit hors du plateau l’ouvre aussi</translation>
     </message>
 </context>
 <context>
@@ -755,7 +789,7 @@ Raison : %2</translation>
     <name>flumox::RecordsWindow</name>
     <message>
         <source>Dealt</source>
-        <translation>Distribuées</translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -812,6 +846,7 @@ Raison : %2</translation>
     </message>
     <message>
         <source>Records</source>
+        <extracomment>One word for the records everywhere (title, menu, buttons, errors): see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>Records</translation>
     </message>
     <message>
@@ -858,7 +893,7 @@ Raison : %2</translation>
     </message>
     <message>
         <source>Clear all your records? The counts, best times and fewest moves of every play area are lost; this cannot be undone.</source>
-        <translation>Effacer tous vos records ? Les comptes, meilleurs temps et moins de coups de chaque zone de jeu seront perdus ; cela ne peut pas être annulé.</translation>
+        <translation>Effacer tous vos records ? Pour chaque zone de jeu, le nombre de parties, le meilleur temps et le moins de coups seront perdus ; cela ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -875,6 +910,19 @@ Raison : %2</translation>
     <message>
         <source>The records could not be cleared: %1.</source>
         <translation>Les records n’ont pas pu être effacés : %1.</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <extracomment>Help is a hint, a check or the solve, not the help window: see translations/glossary-&lt;language&gt;.md.</extracomment>
+        <translation>Sans aide</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Avec aide</translation>
+    </message>
+    <message>
+        <source>Records cleared.</source>
+        <translation>Records effacés.</translation>
     </message>
 </context>
 </TS>

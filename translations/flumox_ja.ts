@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>row %1, column %2</source>
-        <extracomment>A cell of the board, counted from 1 at the top-left corner.</extracomment>
+        <extracomment>A cell of the board, counted from 1 at the top-left corner. How a cell is named, and how that name is set into the sentences around it: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>%1行%2列</translation>
     </message>
     <message>
@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>%1 meets a pipe</source>
-        <translation>%1は接続します</translation>
+        <translation>%1はパイプにつながります</translation>
     </message>
     <message>
         <source>%1 does not meet: no pipe there</source>
-        <translation>%1は接続しません：そこにパイプがありません</translation>
+        <translation>%1はつながりません：そこにパイプがありません</translation>
     </message>
     <message>
         <source>%1 open</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>%1 does not meet: leads out of the play area</source>
-        <translation>%1は接続しません：配置エリアの外に出ます</translation>
+        <translation>%1はつながりません：配置エリアの外に出ます</translation>
     </message>
     <message>
         <source>Every tile is in, but 1 join does not meet.</source>
@@ -379,6 +379,24 @@
             <numerusform>時間 %1、%n手。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Check: no tile lies in the play area yet.</source>
+        <translation>チェック：配置エリアにはまだタイルがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) back where they were.</source>
+        <extracomment>Ctrl+Z took the solve back: that many tiles went back where they were before it.</extracomment>
+        <translation>
+            <numerusform>「解く」。%n枚のタイルが解く前の位置に戻りました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the solve; %n tile(s) laid where they were built.</source>
+        <extracomment>Ctrl+Y did the solve again: that many tiles laid where they were built.</extracomment>
+        <translation>
+            <numerusform>「解く」。%n枚のタイルを元の位置に置きました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -463,7 +481,7 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     </message>
     <message>
         <source>Tile style: the look of the tiles, A to J.</source>
-        <translation>タイルのスタイル：タイルの見た目、AからJ。</translation>
+        <translation>タイルの種類：タイルの見た目、AからJ。</translation>
     </message>
     <message>
         <source>Width</source>
@@ -536,6 +554,7 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     <name>GameMenu</name>
     <message>
         <source>&amp;Hint</source>
+        <extracomment>Hint, Check and Solve are named alike in the menu, the help and what is said: see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>ヒント(&amp;H)</translation>
     </message>
     <message>
@@ -568,10 +587,23 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     </message>
 </context>
 <context>
+    <name>KeyName</name>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar&apos;s name, as the help lists it (&quot;Space: picks up the tile&quot;).</extracomment>
+        <translation>スペースキー</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <extracomment>The Menu key&apos;s name (the key beside the right Ctrl), as the help lists it.</extracomment>
+        <translation>メニューキー</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>moves through the lists, START, END and the board</source>
-        <translation>リスト、開始、終了、盤の順に移動します</translation>
+        <translation>リスト、開始ボタン、終了ボタン、盤の順に移動します</translation>
     </message>
     <message>
         <source>Arrow keys, Home, End</source>
@@ -613,15 +645,15 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
     <message>
         <source>deals a new game (START)</source>
         <extracomment>START is the button&apos;s caption.</extracomment>
-        <translation>新しいゲームを始めます（開始）</translation>
+        <translation>新しいゲームを始めます（開始ボタン）</translation>
     </message>
     <message>
         <source>saves the game and closes the window (END)</source>
-        <translation>ゲームを保存してウィンドウを閉じます（終了）</translation>
+        <translation>ゲームを保存してウィンドウを閉じます（終了ボタン）</translation>
     </message>
     <message>
         <source>go to the style, width and height lists</source>
-        <translation>スタイル、幅、高さのリストへ移動します</translation>
+        <translation>種類、幅、高さのリストへ移動します</translation>
     </message>
     <message>
         <source>shows this window</source>
@@ -648,16 +680,16 @@ The game is saved in Flumox.dat in the current folder when the window closes.</s
         <translation>解きます：すべてのタイルを元の位置に置きます。Ctrl+Zで一度に取り消せます</translation>
     </message>
     <message>
-        <source>opens the menu of Hint, Check and Solve; so does a right-click outside the board</source>
-        <translation>ヒント、チェック、解くのメニューを開きます。盤の外で右クリックしても開きます</translation>
-    </message>
-    <message>
         <source>repeats the status: the result or the tiles left, the time and moves, the tile carried, the cursor&apos;s cell</source>
         <translation>状況をもう一度読み上げます：結果または残りのタイル、時間と手数、持っているタイル、カーソルのマス</translation>
     </message>
     <message>
         <source>shows your records: games, results, best times and fewest moves for each size</source>
         <translation>記録を表示します：サイズごとのゲーム数、結果、最短時間、最少手数</translation>
+    </message>
+    <message>
+        <source>opens the menu of Hint, Check, Solve and Records; so does a right-click outside the board</source>
+        <translation>ヒント、チェック、解く、記録のメニューを開きます。盤の外で右クリックしても開きます</translation>
     </message>
 </context>
 <context>
@@ -750,7 +782,7 @@ Reason: %2</source>
     <name>flumox::RecordsWindow</name>
     <message>
         <source>Dealt</source>
-        <translation>配布</translation>
+        <translation>ゲーム数</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -774,23 +806,23 @@ Reason: %2</source>
     </message>
     <message>
         <source>Finished with help</source>
-        <translation>ヘルプありで完成</translation>
+        <translation>アシストありで完成</translation>
     </message>
     <message>
         <source>Perfect!! with help</source>
-        <translation>ヘルプありで Perfect!!</translation>
+        <translation>アシストありで Perfect!!</translation>
     </message>
     <message>
         <source>CLEAR!! with help</source>
-        <translation>ヘルプありで CLEAR!!</translation>
+        <translation>アシストありで CLEAR!!</translation>
     </message>
     <message>
         <source>Best time with help</source>
-        <translation>ヘルプありの最短時間</translation>
+        <translation>アシストありの最短時間</translation>
     </message>
     <message>
         <source>Fewest moves with help</source>
-        <translation>ヘルプありの最少手数</translation>
+        <translation>アシストありの最少手数</translation>
     </message>
     <message>
         <source>none</source>
@@ -807,6 +839,7 @@ Reason: %2</source>
     </message>
     <message>
         <source>Records</source>
+        <extracomment>One word for the records everywhere (title, menu, buttons, errors): see translations/glossary-&lt;language&gt;.md.</extracomment>
         <translation>記録</translation>
     </message>
     <message>
@@ -870,6 +903,19 @@ Reason: %2</source>
     <message>
         <source>The records could not be cleared: %1.</source>
         <translation>記録を消去できませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <extracomment>Help is a hint, a check or the solve, not the help window: see translations/glossary-&lt;language&gt;.md.</extracomment>
+        <translation>アシストなし</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>アシストあり</translation>
+    </message>
+    <message>
+        <source>Records cleared.</source>
+        <translation>記録を消去しました。</translation>
     </message>
 </context>
 </TS>

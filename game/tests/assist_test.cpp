@@ -144,6 +144,7 @@ TEST(CheckPlacedPipes, MarksTilesWithAPipeEndThatMeetsNoPipe) {
         GameState game;
         std::vector<CursorCell> tiles;
         int failingEnds;
+        int placedTiles;
     };
     GameState twoThatMeet = LineOverPairs();
     Move(twoThatMeet, {1, 0}, {7, 6});
@@ -162,18 +163,19 @@ TEST(CheckPlacedPipes, MarksTilesWithAPipeEndThatMeetsNoPipe) {
     carried.HeldTile = R | L;
 
     const Case cases[] = {
-        {"nothing placed", LineOverPairs(), {}, 0},
-        {"two tiles that meet", twoThatMeet, {}, 0},
-        {"ends facing empty slots", intoEmptySlot, {}, 0},
-        {"ends at the area's edge", atTheEdge, {{7, 6}, {8, 9}}, 2},
-        {"an end facing a tile without a pipe", facingNoPipe, {{7, 6}}, 1},
-        {"the rows traded: all fits", RowsTraded(), {}, 0},
-        {"a tile carried", carried, {}, 0},
+        {"nothing placed", LineOverPairs(), {}, 0, 0},
+        {"two tiles that meet", twoThatMeet, {}, 0, 2},
+        {"ends facing empty slots", intoEmptySlot, {}, 0, 1},
+        {"ends at the area's edge", atTheEdge, {{7, 6}, {8, 9}}, 2, 2},
+        {"an end facing a tile without a pipe", facingNoPipe, {{7, 6}}, 1, 2},
+        {"the rows traded: all fits", RowsTraded(), {}, 0, 8},
+        {"a tile carried", carried, {}, 0, 1},
     };
     for (const Case& c : cases) {
         const CheckResult result = CheckPlacedPipes(c.game);
         EXPECT_EQ(result.tiles, c.tiles) << c.what;
         EXPECT_EQ(result.failingEnds, c.failingEnds) << c.what;
+        EXPECT_EQ(result.placedTiles, c.placedTiles) << c.what;
     }
 }
 

@@ -61,12 +61,14 @@ TEST_F(HelpSessionTest, WhatMarksAGameAsPlayedWithHelp) {
     };
     const auto nothing = [](HelpSessionTest&) {};
     const auto finish = [](HelpSessionTest& t) { t.FinishUnhelped(); };
+    const auto placeOne = [](HelpSessionTest& t) { t.Play(FindHint(t.session.Game())); };
     const auto hint = [](GameSession& s, BoardView&) { s.AskHint(); };
     const auto check = [](GameSession& s, BoardView&) { s.AskCheck(); };
     const auto solve = [](GameSession& s, BoardView& v) { s.Solve(v); };
     const Case cases[] = {
         {"a hint in play", nothing, hint, true},
-        {"a check in play", nothing, check, true},
+        {"a check in play", placeOne, check, true},
+        {"a check of an empty play area: nothing to give", nothing, check, false},
         {"solving", nothing, solve, true},
         {"a hint after the result: nothing to give", finish, hint, false},
         {"a check after the result: nothing new", finish, check, false},

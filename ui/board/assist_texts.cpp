@@ -44,6 +44,8 @@ QString HintText(const Hint& hint) {
 }
 
 QString CheckText(const CheckResult& result) {
+    if (result.placedTiles == 0)
+        return QCoreApplication::translate("Board", "Check: no tile lies in the play area yet.");
     if (result.failingEnds == 0) return QCoreApplication::translate("Board", "Check: all placed pipes meet.");
     QStringList cells;
     for (const CursorCell cell : result.tiles) cells << Name(cell);

@@ -111,6 +111,8 @@ QString NoFitText(const GameState& game) {
 
 //: A cell of the board, counted from 1 at the top-left corner.
 QString CellName(int row, int col) {
+    //: How a cell is named, and how that name is set into the sentences
+    //: around it: see translations/glossary-<language>.md.
     return QCoreApplication::translate("Board", "row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
@@ -259,36 +261,77 @@ QString NewGameText(const GameState& game) {
 
 namespace {
 
-// What one step of the history changed, in words: a new game, or the tile
-// that left one cell for another.
-QString StepText(const GameState& from, const GameState& to) {
-    if (from.AreaWidth != to.AreaWidth || from.AreaHeight != to.AreaHeight || from.Answer != to.Answer)
-        return QCoreApplication::translate("Board", "a game with play area %1 by %2.")
-            .arg(to.AreaWidth)
-            .arg(to.AreaHeight);
+// What one step of the history changed: a new deal, one tile from one cell
+// to another, or many tiles at once (the solve, which lays every tile where
+// it was built, or its undoing).
+struct Step {
+    enum class Kind { NewGame, Move, Solve, Nothing } kind = Kind::Nothing;
+    CellCode tile = 0;
     int leftRow = -1, leftCol = -1, cameRow = -1, cameCol = -1;
+    int tilesMoved = 0;
+};
+
+Step StepBetween(const GameState& from, const GameState& to) {
+    Step step;
+    if (from.AreaWidth != to.AreaWidth || from.AreaHeight != to.AreaHeight || from.Answer != to.Answer) {
+        step.kind = Step::Kind::NewGame;
+        return step;
+    }
+    int left = 0;
     for (int row = 0; row < BoardSize; ++row) {
         for (int col = 0; col < BoardSize; ++col) {
             if (from.Board[row][col] == to.Board[row][col]) continue;
-            if (IsTile(from.Board[row][col])) leftRow = row, leftCol = col;
-            if (IsTile(to.Board[row][col])) cameRow = row, cameCol = col;
+            if (IsTile(from.Board[row][col])) ++left, step.leftRow = row, step.leftCol = col;
+            if (IsTile(to.Board[row][col]))
+                ++step.tilesMoved, step.cameRow = row, step.cameCol = col, step.tile = to.Board[row][col];
         }
     }
-    if (leftRow < 0 || cameRow < 0) return {};
+    if (left == 1 && step.tilesMoved == 1) step.kind = Step::Kind::Move;
+    else if (step.tilesMoved > 0) step.kind = Step::Kind::Solve;
+    return step;
+}
+
+QString NewGameStepText(const GameState& to) {
+    return QCoreApplication::translate("Board", "a game with play area %1 by %2.").arg(to.AreaWidth).arg(to.AreaHeight);
+}
+
+QString MoveStepText(const Step& step) {
     return QCoreApplication::translate("Board", "%1 moved from %2 to %3.")
-        .arg(CellCodeText(to.Board[cameRow][cameCol]), CellName(leftRow, leftCol), CellName(cameRow, cameCol));
+        .arg(CellCodeText(step.tile), CellName(step.leftRow, step.leftCol), CellName(step.cameRow, step.cameCol));
 }
 
 }  // namespace
 
 QString UndoText(const GameState& before, const GameState& after) {
-    return Joined({QCoreApplication::translate("Board", "Undone:"), StepText(before, after), ResultText(after),
-                   TilesLeftText(after)});
+    const Step step = StepBetween(before, after);
+    QString what;
+    switch (step.kind) {
+        case Step::Kind::NewGame: what = NewGameStepText(after); break;
+        case Step::Kind::Move: what = MoveStepText(step); break;
+        case Step::Kind::Solve:
+            //: Ctrl+Z took the solve back: that many tiles went back where they were before it.
+            what =
+                Counted(QT_TRANSLATE_N_NOOP("Board", "the solve; %n tile(s) back where they were."), step.tilesMoved);
+            break;
+        case Step::Kind::Nothing: break;
+    }
+    return Joined({QCoreApplication::translate("Board", "Undone:"), what, ResultText(after), TilesLeftText(after)});
 }
 
 QString RedoText(const GameState& before, const GameState& after) {
-    return Joined({QCoreApplication::translate("Board", "Redone:"), StepText(before, after), ResultText(after),
-                   TilesLeftText(after)});
+    const Step step = StepBetween(before, after);
+    QString what;
+    switch (step.kind) {
+        case Step::Kind::NewGame: what = NewGameStepText(after); break;
+        case Step::Kind::Move: what = MoveStepText(step); break;
+        case Step::Kind::Solve:
+            //: Ctrl+Y did the solve again: that many tiles laid where they were built.
+            what = Counted(QT_TRANSLATE_N_NOOP("Board", "the solve; %n tile(s) laid where they were built."),
+                           step.tilesMoved);
+            break;
+        case Step::Kind::Nothing: break;
+    }
+    return Joined({QCoreApplication::translate("Board", "Redone:"), what, ResultText(after), TilesLeftText(after)});
 }
 
 QString PutBackText(const GameState& before) {

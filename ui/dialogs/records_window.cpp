@@ -15,44 +15,61 @@
 #include <optional>
 
 #include "session/game_session.h"
+#include "ui/board/announcer.h"
 #include "ui/board/board_status.h"
+#include "ui/dialogs/grouped_header.h"
 
 namespace flumox {
 namespace {
 
 using Value = std::optional<std::uint64_t>;
 
-// One column after the play area's: its header, its value in a row, and
-// whether the value is a time.
+// One column after the play area's: its whole name (what a screen reader
+// says with each cell), the shorter caption it shows under its group's
+// caption, its value in a row, and whether the value is a time.
 struct Column {
     const char* header;
+    const char* shownHeader;
     Value (*value)(const SizeRecord&);
     bool time = false;
 };
 
 constexpr Column Columns[] = {
-    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Dealt"), [](const SizeRecord& s) -> Value { return s.dealt; }},
-    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Finished"),
+    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Dealt"), nullptr,
+     [](const SizeRecord& s) -> Value { return s.dealt; }},
+    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Finished"), QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Finished"),
      [](const SizeRecord& s) -> Value { return s.unhelped.Finished(); }},
-    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Perfect!!"),
+    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Perfect!!"), QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Perfect!!"),
      [](const SizeRecord& s) -> Value { return s.unhelped.perfect; }},
-    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "CLEAR!!"),
+    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "CLEAR!!"), QT_TRANSLATE_NOOP("flumox::RecordsWindow", "CLEAR!!"),
      [](const SizeRecord& s) -> Value { return s.unhelped.clear; }},
-    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Best time"),
+    {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Best time"), QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Best time"),
      [](const SizeRecord& s) -> Value { return s.unhelped.bestMs; }, true},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Fewest moves"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Fewest moves"),
      [](const SizeRecord& s) -> Value { return s.unhelped.fewestMoves; }},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Finished with help"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Finished"),
      [](const SizeRecord& s) -> Value { return s.helped.Finished(); }},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Perfect!! with help"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Perfect!!"),
      [](const SizeRecord& s) -> Value { return s.helped.perfect; }},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "CLEAR!! with help"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "CLEAR!!"),
      [](const SizeRecord& s) -> Value { return s.helped.clear; }},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Best time with help"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Best time"),
      [](const SizeRecord& s) -> Value { return s.helped.bestMs; }, true},
     {QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Fewest moves with help"),
+     QT_TRANSLATE_NOOP("flumox::RecordsWindow", "Fewest moves"),
      [](const SizeRecord& s) -> Value { return s.helped.fewestMoves; }},
 };
+
+// The table's columns: the play area, then Columns; the groups by help.
+constexpr int FirstUnhelpedColumn = 2;
+constexpr int FirstHelpedColumn = 7;
+constexpr int LastColumn = 11;
+static_assert(std::size(Columns) == LastColumn);
 
 // "1:05" or "1:02:03" to see; the words to hear.
 QString ClockText(std::uint64_t ms) {
@@ -123,6 +140,8 @@ private:
 
 RecordsWindow::RecordsWindow(GameSession& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("RecordsWindow"));
+    //: One word for the records everywhere (title, menu, buttons, errors): see
+    //: translations/glossary-<language>.md.
     setWindowTitle(tr("Records"));
     setModal(false);
     current_ = new QLabel(this);
@@ -137,6 +156,12 @@ RecordsWindow::RecordsWindow(GameSession& session, QWidget* parent) : QDialog(pa
     // Tab leaves the table for the buttons; the arrows walk its cells.
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
+    header_ = new GroupedHeader(table_);
+    table_->setHorizontalHeader(header_);
+    //: Help is a hint, a check or the solve, not the help window: see
+    //: translations/glossary-<language>.md.
+    header_->SetGroups({{FirstUnhelpedColumn, FirstHelpedColumn - 1, tr("Without help")},
+                        {FirstHelpedColumn, LastColumn, tr("With help")}});
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("RecordsNote"));
     note_->setWordWrap(true);
@@ -146,6 +171,7 @@ RecordsWindow::RecordsWindow(GameSession& session, QWidget* parent) : QDialog(pa
     clear_->setObjectName(QStringLiteral("ClearRecords"));
     connect(clear_, &QPushButton::clicked, this, &RecordsWindow::AskToClear);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    announcer_ = new Announcer(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(current_);
     layout->addWidget(table_);
@@ -179,6 +205,11 @@ void RecordsWindow::Fill(const std::vector<RecordsRow>& sizes) {
     QStringList headers{tr("Play area")};
     for (const Column& column : Columns) headers << tr(column.header);
     table_->setHorizontalHeaderLabels(headers);
+    for (std::size_t c = 0; c < std::size(Columns); ++c) {
+        QTableWidgetItem* header = table_->horizontalHeaderItem(static_cast<int>(c) + 1);
+        header->setToolTip(header->text());
+        if (Columns[c].shownHeader) header->setData(GroupedHeader::ShortCaptionRole, tr(Columns[c].shownHeader));
+    }
     int rows = 0;
     table_->setRowCount(0);
     for (const RecordsRow& size : sizes) {
@@ -203,6 +234,7 @@ void RecordsWindow::Fill(const std::vector<RecordsRow>& sizes) {
     clear_->setEnabled(rows > 0);
     table_->setCurrentCell(0, 0);
     table_->resizeColumnsToContents();
+    header_->FitGroupCaptions();
     // Wide enough for every column where the screen allows; it scrolls beyond.
     int wanted = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < table_->columnCount(); ++c) wanted += table_->columnWidth(c);
@@ -222,10 +254,18 @@ void RecordsWindow::AskToClear() {
     question.button(QMessageBox::No)->setText(tr("Keep"));
     if (question.exec() != QMessageBox::Yes) return;
     std::string failure;
-    if (!session_.Record().Clear(failure))
+    if (!session_.Record().Clear(failure)) {
         QMessageBox::warning(this, tr("Records Not Cleared"),
                              tr("The records could not be cleared: %1.").arg(QString::fromStdString(failure)));
+        Refresh();
+        return;
+    }
     Refresh();
+    // The table left behind says only "No games yet": the clearing itself is
+    // confirmed in words, seen and heard.
+    const QString cleared = tr("Records cleared.");
+    note_->setText(cleared + QLatin1Char(' ') + note_->text());
+    announcer_->Say(cleared);
 }
 
 }  // namespace flumox

@@ -10,6 +10,8 @@ class QTableWidget;
 
 namespace flumox {
 
+class Announcer;
+class GroupedHeader;
 class GameSession;
 struct RecordsRow;
 
@@ -37,8 +39,10 @@ private:
     GameSession& session_;
     QLabel* current_ = nullptr;
     QTableWidget* table_ = nullptr;
+    GroupedHeader* header_ = nullptr;
     QLabel* note_ = nullptr;
     QPushButton* clear_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace flumox

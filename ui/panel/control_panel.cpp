@@ -1,5 +1,6 @@
 #include "ui/panel/control_panel.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <QAccessible>
@@ -117,26 +118,34 @@ ControlPanel::ControlPanel(QWidget* window, const QString& labelFamily) {
 }
 
 void ControlPanel::Place(std::int16_t twipsX, std::int16_t twipsY) {
+    std::vector<std::pair<QLabel*, int>> captions;
     for (const auto& [control, place] : places_) {
         const int left = PixelsFromTwips(place.left, twipsX);
         const int top = PixelsFromTwips(place.top, twipsY);
         const int width = PixelsFromTwips(place.width, twipsX);
         int height = PixelsFromTwips(place.height, twipsY);
         if (qobject_cast<QComboBox*>(control)) height = control->sizeHint().height();  // follows its font
-        if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, width);
+        if (auto* label = qobject_cast<QLabel*>(control)) captions.emplace_back(label, width);
         control->setGeometry(left, top, width, height);
     }
+    FitCaptions(captions);
     Ring->Follow();
 }
 
-// The boxes were measured for one font; another one may draw the caption
-// wider, and then it is set smaller rather than cut off.
-void ControlPanel::FitCaption(QLabel* label, int boxWidth) {
-    QFont font = label->font();
-    const qreal points = CaptionPoints(label->text(), font, boxWidth, LabelPoints, label);
-    if (points == font.pointSizeF()) return;
-    font.setPointSizeF(points);
-    label->setFont(font);
+// The boxes were measured for one font; another one, or a longer word in
+// another language, may draw a caption wider, and then it is set smaller
+// rather than cut off. The three captions read as one row, so they all take
+// the size of the one that needs the most room.
+void ControlPanel::FitCaptions(const std::vector<std::pair<QLabel*, int>>& captions) {
+    qreal points = LabelPoints;
+    for (const auto& [label, boxWidth] : captions)
+        points = std::min(points, CaptionPoints(label->text(), label->font(), boxWidth, LabelPoints, label));
+    for (const auto& [label, boxWidth] : captions) {
+        if (label->font().pointSizeF() == points) continue;
+        QFont font = label->font();
+        font.setPointSizeF(points);
+        label->setFont(font);
+    }
 }
 
 QComboBox* ControlPanel::ListFor(ChoiceList list) const {

@@ -50,7 +50,7 @@ public:
 
 private:
     void DescribeControls();
-    static void FitCaption(QLabel* label, int boxWidth);
+    static void FitCaptions(const std::vector<std::pair<QLabel*, int>>& captions);
 
     std::vector<std::pair<QWidget*, TwipsRect>> places_;
 };

@@ -108,7 +108,8 @@ constexpr KeyRow Rows[] = {
      Keys{Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10},
      nullptr,
      {},
-     QT_TRANSLATE_NOOP("KeyTable", "opens the menu of Hint, Check and Solve; so does a right-click outside the board")},
+     QT_TRANSLATE_NOOP("KeyTable",
+                       "opens the menu of Hint, Check, Solve and Records; so does a right-click outside the board")},
     {KeyAction::NewGame, KeyPlace::Window, Keys{Qt::Key_Return, Qt::Key_Enter},
      //: The key labelled Enter or Return, as the keyboards of the language name it.
      QT_TRANSLATE_NOOP("KeyTable", "Enter"), Captions{Caption::Start},
@@ -156,11 +157,35 @@ const KeyRow& RowFor(KeyAction action) {
     Q_UNREACHABLE();
 }
 
+namespace {
+
+// Key names that the toolkit's catalogue of some languages leaves in English
+// (Japanese has "Space" and "Menu"): ours has them too, and where the
+// toolkit gave the English name, ours is taken.
+constexpr const char* KeyWords[] = {
+    //: The space bar's name, as the help lists it ("Space: picks up the tile").
+    QT_TRANSLATE_NOOP("KeyName", "Space"),
+    //: The Menu key's name (the key beside the right Ctrl), as the help lists it.
+    QT_TRANSLATE_NOOP("KeyName", "Menu"),
+};
+
+QString KeyName(const QKeySequence& key, QKeySequence::SequenceFormat format) {
+    const QString name = key.toString(format);
+    if (format != QKeySequence::NativeText) return name;
+    QStringList parts = name.split(QLatin1Char('+'));
+    for (QString& part : parts)
+        for (const char* word : KeyWords)
+            if (part == QLatin1String(word)) part = QCoreApplication::translate("KeyName", word);
+    return parts.join(QLatin1Char('+'));
+}
+
+}  // namespace
+
 QString KeyNames(const KeyRow& row, QKeySequence::SequenceFormat format) {
     QStringList names;
     if (row.names) names << Tr(row.names);
     else
-        for (QKeySequence key : KeySequences(row)) names << key.toString(format);
+        for (const QKeySequence& key : KeySequences(row)) names << KeyName(key, format);
     for (const char* caption : row.captions)
         if (caption)
             names << QKeySequence::mnemonic(QCoreApplication::translate(Caption::Context, caption)).toString(format);

@@ -204,6 +204,29 @@ TEST(BoardStatus, NewGameUndoAndRedoSayWhatMoved) {
     EXPECT_EQ(S(NothingToUndoText()), "Nothing to undo.");
 }
 
+// The solve moves every tile at once: its undo and redo say so, also on a
+// finished board, where it swaps tiles between the play area's own cells.
+TEST(BoardStatus, UndoAndRedoOfTheSolveSayTheSolve) {
+    GameState before = Game();
+    GameState solved = before;
+    solved.Board[2][4] = solved.Board[3][4] = CellBlank;
+    solved.Board[7][7] = LinkRight | LinkDown;
+    solved.Board[8][7] = LinkUp;
+    solved.Remain = ResultPerfect;
+    EXPECT_EQ(S(UndoText(solved, before)),
+              "Undone: the solve; 2 tiles back where they were. 2 tiles left outside the play area.");
+    EXPECT_EQ(S(RedoText(before, solved)),
+              "Redone: the solve; 2 tiles laid where they were built. Perfect!! The tiles lie as they were built. "
+              "Press Enter or double-click for a new game.");
+
+    GameState clear = solved;
+    std::swap(clear.Board[7][7], clear.Board[8][7]);
+    clear.Remain = ResultClear;
+    EXPECT_EQ(S(UndoText(solved, clear)),
+              "Undone: the solve; 2 tiles back where they were. CLEAR!! Every pipe fits. Press Enter or double-click "
+              "for a new game.");
+}
+
 // A time in whole seconds, in words a reader says well; one of a thing is
 // said without a plural.
 TEST(BoardStatus, TimeAndMovesInWords) {

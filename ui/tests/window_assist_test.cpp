@@ -95,7 +95,7 @@ private slots:
         DragTile(*window, 6, 8, 0, 0);
         DragTile(*window, 7, 7, 0, 6);
         Key(*window, Qt::CTRL | Qt::Key_K);
-        QCOMPARE(LastSaid(said), QStringLiteral("Check: all placed pipes meet."));
+        QCOMPARE(LastSaid(said), QStringLiteral("Check: no tile lies in the play area yet."));
         QVERIFY(Marked(*window).empty());
     }
 
@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(window->Game().Board, before.Board);
         QCOMPARE(window->Game().Remain, before.Remain);
         QVERIFY(window->Session().PlayedWithHelp());
+        // Said as the step it was, not as one of its tiles' moves.
+        QVERIFY2(LastSaid(said).startsWith(QStringLiteral("Undone: the solve; ")), qPrintable(LastSaid(said)));
+        Key(*window, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QVERIFY2(LastSaid(said).startsWith(QStringLiteral("Redone: the solve; ")), qPrintable(LastSaid(said)));
     }
 
     // The board keeps every button for picking up and putting down.
@@ -143,6 +147,8 @@ private slots:
         Key(*window, Qt::SHIFT | Qt::Key_F10);
         QTRY_VERIFY(menu.isVisible());
         QVERIFY(menu.geometry().contains(window->View().mapToGlobal(window->View().CellRect(0, 0).bottomLeft())));
+        // From the keyboard it stands on its first entry, which a screen reader then names.
+        QCOMPARE(menu.activeAction(), menu.actions().first());
         menu.hide();
         FocusStart(*window);
         Key(*window, Qt::Key_Menu);

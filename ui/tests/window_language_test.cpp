@@ -2,18 +2,27 @@
 // Japanese or C (see CMakeLists.txt), every caption, tooltip, the help and
 // what a screen reader hears come in that language, nothing left in English;
 // in the C locale every text stays as written.
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "desktop/player_language.h"
 #include "ui/board/board_status.h"
+#include "session/game_session.h"
+#include "store/records.h"
 #include "ui/board/board_widget.h"
+#include "ui/dialogs/records_window.h"
 #include "window_harness.h"
 
 using namespace flumox;
@@ -122,6 +131,10 @@ private slots:
         const QString qtCatalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + language + ".qm";
         if (language == QLatin1String("de") && QFile::exists(qtCatalogue))
             QVERIFY(TextsOf(*window).last().text.contains(QStringLiteral("Strg+Z")));
+        // Key names the toolkit leaves in English in Japanese come from the game's own catalogue.
+        if (language == QLatin1String("ja"))
+            for (const char* key : {"Space", "Menu"})
+                QVERIFY2(!TextsOf(*window).last().text.contains(QLatin1String(key)), key);
     }
 
     // A translation's own access keys are the ones that work.
@@ -136,7 +149,84 @@ private slots:
         }
     }
 
+    // The three captions read as one row: drawn at one size, the largest at
+    // which each fits its box. Measured on the screen's pixels: each caption
+    // as drawn against the same text drawn at the first caption's size.
+    void theCaptionsShareOneSize() {
+        auto window = StartWindow();
+        const auto* first = window->findChild<QLabel*>(QStringLiteral("Label1"));
+        for (const char* name : {"Label1", "LbWidth", "LbHeight"}) {
+            auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+            const QRect drawn = InkOf(label->grab().toImage());
+            QVERIFY2(drawn.right() < label->width() * label->devicePixelRatioF() - 1, name);  // not cut off
+            QLabel reference(label->text());
+            reference.setBuddy(label->buddy());  // the access key's marker shown as the caption shows it
+            reference.setFont(first->font());
+            reference.resize(reference.sizeHint());
+            const QRect expected = InkOf(reference.grab().toImage());
+            QVERIFY2(std::abs(drawn.height() - expected.height()) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 pixels high, %3 at the first caption's size")
+                                    .arg(name)
+                                    .arg(drawn.height())
+                                    .arg(expected.height())));
+        }
+        // The panel as the player sees it, for the documentation.
+        const QString folder = qEnvironmentVariable("FLUMOX_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            auto* panel = window->findChild<QWidget*>(QStringLiteral("FrMenu"));
+            QVERIFY(panel->grab().save(folder + QStringLiteral("/panel-%1.png").arg(Language())));
+        }
+    }
+
+    // The records window shows every column whole on the smallest screen the
+    // game is made for (these tests run on a netbook's, 1024 x 600), with
+    // the widest figures a size can hold.
+    void theRecordsFitTheSmallestScreen() {
+        auto window = StartWindow();
+        std::string failure;
+        const bool written = UpdateRecords(
+            window->Session().Record().Folder(),
+            [](Records& records) {
+                const FinishRecord most{99999, 99999, std::uint64_t{35999000}, 99999};
+                records.Size(8, 8) = SizeRecord{99999, most, most};
+            },
+            failure);
+        QVERIFY2(written, failure.c_str());
+        QTest::keyClick(window->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        auto* records = window->findChild<RecordsWindow*>(QStringLiteral("RecordsWindow"));
+        QVERIFY(records);
+        QVERIFY(QTest::qWaitForWindowExposed(records));
+        auto* table = records->findChild<QTableWidget*>(QStringLiteral("RecordsTable"));
+        QTRY_COMPARE(table->rowCount(), 2);
+        QVERIFY2(table->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("the table scrolls by %1 pixels in a window %2 wide")
+                                .arg(table->horizontalScrollBar()->maximum())
+                                .arg(records->width())));
+        const QRect screen = records->screen()->availableGeometry();
+        QVERIFY2(screen.contains(records->frameGeometry()), "the records window is larger than the screen");
+        const QString folder = qEnvironmentVariable("FLUMOX_SCREENSHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(records->grab().save(folder + QStringLiteral("/records-%1.png").arg(Language())));
+        records->close();
+    }
+
 private:
+    static QString Language() {
+        const QString language = qEnvironmentVariable("FLUMOX_TEST_LANGUAGE");
+        return language.isEmpty() ? QStringLiteral("en") : language;
+    }
+
+    // The rectangle of the pixels that differ from the top left one.
+    static QRect InkOf(const QImage& image) {
+        const QRgb background = image.pixel(0, 0);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+
     std::unique_ptr<ScratchDirectory> scratch_;
 };
 

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "session/game_session.h"
+#include "ui/board/announcer.h"
 #include "ui/dialogs/records_window.h"
 #include "window_harness.h"
 
@@ -162,9 +163,15 @@ private slots:
         Records onDisk;
         window->Session().Record().Read(onDisk);
         QVERIFY(!onDisk.Size(3, 3).Empty());
+        auto* announcer = records->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QVERIFY(announcer->LastSaid().isEmpty());
 
         AnswerNextQuestion(QStringLiteral("Clear"), &asked);
         clear->click();
+        // Confirmed in words, to see and to hear.
+        QCOMPARE(announcer->LastSaid(), QStringLiteral("Records cleared."));
+        QVERIFY(records->findChild<QLabel*>(QStringLiteral("RecordsNote"))->text().startsWith("Records cleared."));
         // The game on show counts as the first deal of the new records.
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("1"));

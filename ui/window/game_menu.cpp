@@ -20,6 +20,8 @@ struct MenuEntry {
 };
 
 const MenuEntry Entries[] = {
+    //: Hint, Check and Solve are named alike in the menu, the help and what is
+    //: said: see translations/glossary-<language>.md.
     {QT_TRANSLATE_NOOP("GameMenu", "&Hint"), KeyAction::Hint, &BoardAssist::Hint},
     {QT_TRANSLATE_NOOP("GameMenu", "&Check"), KeyAction::Check, &BoardAssist::Check},
     {QT_TRANSLATE_NOOP("GameMenu", "&Solve"), KeyAction::Solve, &BoardAssist::Solve},
@@ -66,14 +68,22 @@ QMenu& GameMenu::Menu() {
     return *menu_;
 }
 
+// Opened from the keyboard, the menu stands on its first entry, as a menu
+// bar's menu does: the arrows start from there, and a screen reader hears
+// the menu open with the entry it is on (with no entry current, it hears
+// nothing until an arrow moves).
 void GameMenu::PopUpForKeyboard() {
+    QPoint at;
     if (board_.hasFocus()) {
         const QRect cell = board_.CellRect(board_.Cursor().row, board_.Cursor().col);
-        Menu().popup(board_.mapToGlobal(cell.bottomLeft()));
-        return;
+        at = board_.mapToGlobal(cell.bottomLeft());
+    } else {
+        const QWidget* focused = window_.focusWidget() ? window_.focusWidget() : &window_;
+        at = focused->mapToGlobal(QPoint(0, focused->height()));
     }
-    const QWidget* focused = window_.focusWidget() ? window_.focusWidget() : &window_;
-    Menu().popup(focused->mapToGlobal(QPoint(0, focused->height())));
+    QMenu& menu = Menu();
+    menu.popup(at);
+    if (!menu.actions().isEmpty()) menu.setActiveAction(menu.actions().first());
 }
 
 // A right-click anywhere outside the board comes up to the window.

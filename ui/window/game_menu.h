@@ -13,7 +13,7 @@ class BoardAssist;
 class BoardWidget;
 
 // The window's context menu: Hint, Check and Solve, each with a key that
-// works anywhere in the window. It opens on a right-click outside the board
+// works anywhere in the window, and the entries other parts add (Records). It opens on a right-click outside the board
 // (on the panel or the window's background; on the board every button picks
 // up and puts down, so the board never opens it) and from the keyboard with
 // the Menu key or Shift+F10, wherever the focus is.
