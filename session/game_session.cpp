@@ -163,14 +163,16 @@ void GameSession::WriteRecords(const std::optional<SaveValues>& onDisk, std::chr
     const bool held = failure == RecordsLockHeld;
     const std::string folder = record_.Folder().string();
     if (!shutDownBegun_) {
-        if (!held) std::cerr << "Flumox: the records could not be written to " << folder << " (" << failure << ")\n";
+        if (!held && failure != recordsFailureSaid_)
+            std::cerr << "Flumox: the records could not be written to " << folder << " (" << failure << ")\n";
+        if (!held) recordsFailureSaid_ = failure;
         return;
     }
     std::string kept;
     if (held && record_.KeepForLater(kept))
         std::cerr << "Flumox: another game is writing the records in " << folder
                   << "; this game's are kept beside them for the next game to add\n";
-    else
+    else if ((held ? kept : failure) != recordsFailureSaid_)
         std::cerr << "Flumox: the records could not be written to " << folder << " (" << (held ? kept : failure)
                   << ")\n";
 }

@@ -210,6 +210,8 @@ private:
     std::function<void()> dealt_;
     std::function<void(const GameEnd&)> ended_;
     PlayRecords record_;
+    // Said once: the same failure at every save would fill standard error.
+    std::string recordsFailureSaid_;
 };
 
 }  // namespace flumox

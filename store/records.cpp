@@ -152,28 +152,18 @@ std::optional<std::uint32_t> VersionOf(std::string_view text) {
 }
 
 // The records' folder, made when missing (with its parents, mode 0700 as the
-// base folders are to be made), opened without following another user's link,
-// and the player's own.
+// base folders are to be made), opened without following another user's link
+// (nor making anything where one points), and the player's own.
 OpenFolder OpenRecordsFolder(const fs::path& folder, bool make, std::string& failure) {
     if (folder.empty()) {
         errno = ENOENT;
         failure = "neither XDG_STATE_HOME nor HOME names a folder";
         return OpenFolder();
     }
-    if (make) {
-        fs::path made;
-        for (const fs::path& part : folder) {
-            made /= part;
-            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                failure = Describe(("cannot make " + made.string()).c_str());
-                return OpenFolder();
-            }
-        }
-    }
     std::string refused;
-    OpenFolder opened = OpenFolderAt(AT_FDCWD, folder, &refused);
+    OpenFolder opened = OpenFolderAt(AT_FDCWD, folder, &refused, make);
     if (!opened.IsOpen()) {
-        failure = refused.empty() ? Describe("cannot open its folder")
+        failure = refused.empty() ? Describe(make ? "cannot make or open its folder" : "cannot open its folder")
                                   : refused + " is a link owned by another user in a shared folder";
         return opened;
     }

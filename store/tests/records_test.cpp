@@ -353,6 +353,44 @@ TEST_F(RecordsFile, AnotherUsersLinkInASharedFolderIsRefused) {
     EXPECT_TRUE(fs::is_empty(theirs));
 }
 
+// A link in the middle of the state folder's path, as XDG_STATE_HOME may
+// name one: followed only where MayFollowLink allows, and where it is not,
+// nothing is made where it points, neither the folder nor the lock.
+TEST_F(RecordsFile, ALinkOnTheWayIsJudgedBeforeAnythingIsMade) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t sharedMode;
+        uid_t linkOwner;  // -1: this user
+        bool followed;
+    } cases[] = {
+        {"this user's link in a private folder", 0700, static_cast<uid_t>(-1), true},
+        {"another user's link in a folder everyone may write", 0777, Nobody, false},
+        {"another user's link in a sticky folder", 01777, Nobody, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const fs::path shared = root_ / ("shared-" + std::to_string(row));
+        const fs::path theirs = root_ / ("theirs-" + std::to_string(row++));
+        if (c.linkOwner != static_cast<uid_t>(-1) && !root) continue;
+        fs::create_directories(shared);
+        fs::create_directories(theirs);
+        ::chmod(shared.c_str(), c.sharedMode);
+        fs::create_directory_symlink(theirs, shared / "st");
+        if (c.linkOwner != static_cast<uid_t>(-1)) {
+            ASSERT_EQ(::lchown((shared / "st").c_str(), c.linkOwner, -1), 0);
+        }
+        folder_ = shared / "st" / "flumox";
+        std::string reason;
+        EXPECT_EQ(AddDeal(&reason), c.followed) << c.name << ": " << reason;
+        EXPECT_EQ(fs::is_empty(theirs), !c.followed) << c.name << ": something made where the link points";
+        if (!c.followed) {
+            EXPECT_NE(reason.find("owned by another user"), std::string::npos) << c.name << ": " << reason;
+        }
+    }
+    if (!root) FLUMOX_SKIP("another user's links need root; this user's was judged");
+}
+
 TEST_F(RecordsFile, AFolderOfAnotherUserIsRefused) {
     if (::geteuid() != 0) FLUMOX_SKIP("needs root to make a folder of another user");
     fs::create_directories(folder_);

@@ -1,0 +1,127 @@
+// Where this user's games meet: a folder nobody else can change, judged by
+// the path as it is named, one name at a time, never made through a link
+// that someone else could point elsewhere; and a folder whose name is not
+// UTF-8 is a folder like any other.
+#include "desktop/private_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <QByteArray>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "desktop/single_instance.h"
+#include "testing/skip.h"
+
+namespace flumox {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+
+// The same test for a name as text or as bytes.
+[[maybe_unused]] QByteArray Bytes(const QString& text) { return QFile::encodeName(text); }
+[[maybe_unused]] QByteArray Bytes(const QByteArray& bytes) { return bytes; }
+
+class PrivateFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("flumox_private_" + std::to_string(::getpid()) + "_" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ::chmod(root_.c_str(), 0755);
+        Folder("victim", 0700);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path Folder(const std::string& name, mode_t mode) const {
+        const fs::path folder = root_ / name;
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), mode);
+        return folder;
+    }
+    void SetEnv(const std::string& name, const std::string& value) {
+        if (!saved_.count(name)) {
+            const char* now = std::getenv(name.c_str());
+            saved_[name] = now ? std::optional<std::string>(now) : std::nullopt;
+        }
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    void UnsetEnv(const std::string& name) {
+        SetEnv(name, "");
+        ::unsetenv(name.c_str());
+    }
+
+    fs::path root_;
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// A link on the way is followed only where nobody but root and this user
+// could have put it or could change it; a refused one makes nothing.
+TEST_F(PrivateFolder, ALinkOnTheWayIsJudgedAsNamed) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        const char* holder;  // the folder holding the link, and its mode
+        mode_t holderMode;
+        uid_t linkOwner;  // -1: this user
+        bool followed;
+    } cases[] = {
+        {"this user's link in a private folder", "own", 0700, static_cast<uid_t>(-1), true},
+        {"this user's link in a folder others may write", "pub", 0777, static_cast<uid_t>(-1), false},
+        {"another user's link in a folder others may write", "pub-other", 0777, Nobody, false},
+        {"another user's link in a sticky folder", "sticky-other", 01777, Nobody, false},
+    };
+    for (const auto& c : cases) {
+        if (c.linkOwner != static_cast<uid_t>(-1) && !root) {
+            std::printf("skipped: %s (needs root for another user's link)\n", c.name);
+            continue;
+        }
+        const fs::path target = Folder(std::string("target-") + c.holder, 0700);
+        const fs::path link = Folder(c.holder, c.holderMode) / "st";
+        fs::create_directory_symlink(target, link);
+        if (c.linkOwner != static_cast<uid_t>(-1)) {
+            ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, -1), 0);
+        }
+        const std::string named = (link / "flumox").string();
+        const std::string made = MakeFolderOnlyThePlayerCanChange(named);
+        EXPECT_EQ(made, c.followed ? (target / "flumox").string() : std::string()) << c.name;
+        EXPECT_EQ(fs::exists(target / "flumox"), c.followed) << c.name << ": made through the link";
+        EXPECT_EQ(OnlyThePlayerCanChange(named), made) << c.name;
+    }
+    if (!root) FLUMOX_SKIP("another user's links need root; this user's were judged");
+}
+
+// The state folder's name in bytes that are no UTF-8: the games still meet
+// there, and the lock beside the socket is made in that very folder.
+TEST_F(PrivateFolder, AFolderNameIsBytes) {
+    const fs::path state = root_ / std::string("st\xff\xfe-\xe9t\xe9");
+    UnsetEnv("XDG_RUNTIME_DIR");
+    SetEnv("XDG_STATE_HOME", state.string());
+    const QByteArray expected = QByteArray::fromStdString((state / "flumox").string());
+    EXPECT_EQ(Bytes(RendezvousFolder()).toStdString(), expected.toStdString());
+    const auto name = InstanceServerName(QFile::decodeName(QByteArray::fromStdString(root_.string())));
+    ASSERT_TRUE(Bytes(name).startsWith(expected + "/flumox-")) << Bytes(name).toStdString();
+    SingleInstance instance(name);
+    EXPECT_EQ(instance.ClaimFolder(), SingleInstance::Claim::Ours);
+    bool locked = false;
+    for (const auto& entry : fs::directory_iterator(state / "flumox"))
+        locked = locked || entry.path().filename().string().ends_with(".lock");
+    EXPECT_TRUE(locked) << "no lock in " << (state / "flumox").string();
+}
+
+}  // namespace
+}  // namespace flumox
