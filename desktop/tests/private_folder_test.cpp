@@ -10,13 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "desktop/single_instance.h"
+#include "desktop/state_home.h"
 #include "testing/skip.h"
 
 namespace flumox {
@@ -115,12 +119,53 @@ TEST_F(PrivateFolder, AFolderNameIsBytes) {
     EXPECT_EQ(Bytes(RendezvousFolder()).toStdString(), expected.toStdString());
     const auto name = InstanceServerName(QFile::decodeName(QByteArray::fromStdString(root_.string())));
     ASSERT_TRUE(Bytes(name).startsWith(expected + "/flumox-")) << Bytes(name).toStdString();
+    int argc = 1;
+    char program[] = "flumox_desktop_tests";
+    char* argv[] = {program, nullptr};
+    const QCoreApplication app(argc, argv);  // the guard listens on the event loop
     SingleInstance instance(name);
     EXPECT_EQ(instance.ClaimFolder(), SingleInstance::Claim::Ours);
     bool locked = false;
     for (const auto& entry : fs::directory_iterator(state / "flumox"))
         locked = locked || entry.path().filename().string().ends_with(".lock");
     EXPECT_TRUE(locked) << "no lock in " << (state / "flumox").string();
+}
+
+// A home or base folder of another user's (root started with a player's
+// home) is left alone: the variable goes, and HOME becomes this user's own.
+TEST_F(PrivateFolder, AnotherUsersHomeIsLeftAlone) {
+    if (::geteuid() != 0) FLUMOX_SKIP("another user's home needs root to make");
+    const fs::path theirs = Folder("theirs", 0700);
+    const fs::path mine = Folder("mine", 0700);
+    ASSERT_EQ(::chown(theirs.c_str(), Nobody, Nobody), 0);
+    const std::string own = OwnHome();
+    const struct {
+        const char* name;
+        const char* variable;
+        std::string value;
+        std::optional<std::string> after;  // nothing: unset
+    } cases[] = {
+        {"HOME of another user", "HOME", theirs.string(), own.empty() ? std::nullopt : std::optional(own)},
+        {"HOME of this user", "HOME", mine.string(), mine.string()},
+        {"a state folder in another user's home", "XDG_STATE_HOME", (theirs / ".local/state").string(), std::nullopt},
+        {"a cache folder in another user's home", "XDG_CACHE_HOME", (theirs / ".cache").string(), std::nullopt},
+        {"a state folder of this user's yet to be made", "XDG_STATE_HOME", (mine / "a/b").string(),
+         (mine / "a/b").string()},
+        {"a state folder in root's temporary folder", "XDG_STATE_HOME", (root_ / "state").string(),
+         (root_ / "state").string()},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            UnsetEnv(name);
+        SetEnv(c.variable, c.value);
+        const std::vector<std::string> said = KeepToOwnHome();
+        const char* now = std::getenv(c.variable);
+        EXPECT_EQ(now ? std::optional<std::string>(now) : std::nullopt, c.after) << c.name;
+        EXPECT_EQ(said.size(), c.after == c.value ? 0u : 1u) << c.name;
+        for (const std::string& line : said)
+            EXPECT_NE(line.find(c.value + ") belongs to another user"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(fs::is_empty(theirs));
 }
 
 }  // namespace
