@@ -199,7 +199,7 @@ bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, 
         if (choice == SaveFailureChoice::CloseWithoutSaving) break;
         ReplaceOnThePlayersWord(found_);
     }
-    WriteRecords(saved ? std::optional(values) : std::nullopt, CloseWaitsForRecords);
+    WriteRecords(saved ? std::optional(values) : std::nullopt, closeWaitForRecords_);
     return saved;
 }
 

@@ -138,8 +138,10 @@ public:
     bool RetryRecords();
 
     // How long the close waits for another game's lock on the records before
-    // it keeps what this game adds in a file of its own beside them.
+    // it keeps what this game adds in a file of its own beside them. A test
+    // gives a shorter one rather than wait out the real one.
     static constexpr std::chrono::milliseconds CloseWaitsForRecords{1000};
+    void SetCloseWaitForRecords(std::chrono::milliseconds wait) { closeWaitForRecords_ = wait; }
 
     // Shut-down, once, whatever ends the game. Begin puts a carried tile back
     // (drawn on `view`) and ends the save during play; false when shut-down
@@ -212,6 +214,7 @@ private:
     PlayRecords record_;
     // Said once: the same failure at every save would fill standard error.
     std::string recordsFailureSaid_;
+    std::chrono::milliseconds closeWaitForRecords_ = CloseWaitsForRecords;
 };
 
 }  // namespace flumox
