@@ -134,11 +134,11 @@ std::string Walk(const std::string& path, bool make, mode_t exactly, std::string
             if (errno != ENOENT || !make || !MayHoldOurFolder(way.Here().status) ||
                 ::mkdirat(way.Here().fd, name.c_str(), 0700) != 0 ||
                 ::fstatat(way.Here().fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-                return refuse(shown + " cannot be made or looked at");
+                return refuse("");  // missing, or out of reach: no rule refused it
         }
         if (!ChildKeptInPlace(way.Here().status, status))
             return refuse(shown + (S_ISLNK(status.st_mode) ? " is a link that other users could change"
-                                                            : " may be moved away by other users"));
+                                                           : " may be moved away by other users"));
         if (S_ISLNK(status.st_mode)) {
             // The folder's own name is no link: even one nobody else may
             // change could be pointed elsewhere between two starts.

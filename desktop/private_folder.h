@@ -16,7 +16,8 @@ namespace flumox {
 // time from "/": a link on the way counts as a name in its folder (only root
 // or this user may have put it where nobody else can change it) before the
 // way goes on where it points. Returns the path without links, or "" when
-// the folder does not qualify, with the reason in `refused`.
+// the folder does not qualify, with the rule that refused it in `refused`
+// ("" when it is only missing, or out of reach).
 std::string OnlyThePlayerCanChange(const std::string& path, mode_t exactly = 0, std::string* refused = nullptr);
 
 // The same, but makes the folder first (mode 0700) when it is missing, with

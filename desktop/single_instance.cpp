@@ -117,6 +117,7 @@ std::string StateFolder() {
 // once, in one line: the game then meets in the next place, as it would if
 // that folder were missing.
 void SayRefused(const std::string& folder, const std::string& why) {
+    if (why.empty()) return;  // only missing: the next place, without a word
     std::fprintf(stderr, "Flumox: %s is not used for this folder's one game (%s)\n", folder.c_str(), why.c_str());
 }
 
@@ -151,8 +152,7 @@ QByteArray InstanceServerName(const QString& folder) {
     return rendezvous + name;
 }
 
-SingleInstance::SingleInstance(QByteArray serverName, QObject* parent)
-    : QObject(parent), path_(std::move(serverName)) {
+SingleInstance::SingleInstance(QByteArray serverName, QObject* parent) : QObject(parent), path_(std::move(serverName)) {
     const qsizetype slash = path_.lastIndexOf('/');
     name_ = path_.mid(slash + 1);
 }

@@ -53,7 +53,8 @@ std::vector<std::string> KeepToOwnHome() {
         if (own.empty()) ::unsetenv("HOME");
         else ::setenv("HOME", own.c_str(), 1);
         said.push_back("Flumox: HOME (" + theirs + ") belongs to another user; nothing is written there, " +
-                       (own.empty() ? std::string("and this game keeps no state") : "the game uses " + own + " instead"));
+                       (own.empty() ? std::string("and this game keeps no state")
+                                    : "the game uses " + own + " instead"));
     }
     for (const char* name : BaseFolders) {
         const char* folder = std::getenv(name);

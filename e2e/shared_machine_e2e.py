@@ -338,14 +338,19 @@ def guard_in_a_foreign_temporary_folder(session, binary, work):
     first.wait_for_exit()
     check(UNGUARDED not in first.process.stderr.read(), "the first game was guarded, in the player's home")
 
-    # No home to meet in either: the planted lock is theirs, so the game opens.
+    # No home to meet in either (a home below a file of the player's own: a
+    # home of another user's would be left for the player's own home): the
+    # planted lock is theirs, so the game opens.
     here = os.stat(".")
     name = f"flumox-{here.st_dev:x}-{here.st_ino:x}.lock"
     holder = session.spawn(as_user("nobody") + [sys.executable, "-c", LOCK_HOLDER,
                                                 os.path.join(theirs, f"flumox-{os.getuid()}"), name],
                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     check(holder.stdout.readline().strip() == "ready", "another user holds a lock where the game would meet")
-    env["HOME"] = os.path.join(theirs, "home")
+    not_a_folder = os.path.join(work, "not-a-folder")
+    with open(not_a_folder, "w"):
+        pass
+    env["HOME"] = os.path.join(not_a_folder, "home")
     for attempt in range(3):
         game = spawn_game(session, [binary], env=env)
         game.process.send_signal(signal.SIGTERM)

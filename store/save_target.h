@@ -37,8 +37,7 @@ private:
 // its name in `refused`. Given `make`, the folders missing on the way are
 // made (mode 0700), each in the folder the walk has reached: never where a
 // refused link points.
-OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr,
-                        bool make = false);
+OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr, bool make = false);
 
 // The file that a save really reads and writes: the save file's name with
 // symlinks followed where MayFollowLink allows, so that a link stays a link

@@ -448,10 +448,11 @@ TEST_F(RecordsFile, AHeldLockCostsNothing) {
     const std::string before = ReadBytes(File());
 
     std::string reason;
-    EXPECT_FALSE(UpdateRecords(folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason));
+    EXPECT_FALSE(UpdateRecords(
+        folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason));
     EXPECT_EQ(reason, RecordsLockHeld);
-    EXPECT_FALSE(UpdateRecords(folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason,
-                               std::chrono::milliseconds(50)));
+    EXPECT_FALSE(UpdateRecords(
+        folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason, std::chrono::milliseconds(50)));
     EXPECT_EQ(ReadBytes(File()), before);
 
     RecordsDelta delta;
@@ -478,8 +479,8 @@ TEST_F(RecordsFile, AHeldLockCostsNothing) {
 }
 
 // Games in several folders finish at once, each willing to wait for the
-// lock: each adds its own under the
-// lock, to what the others wrote, and none is lost.
+// lock: each adds its own under the lock, to what the others wrote, and none
+// is lost.
 TEST_F(RecordsFile, GamesWritingAtOnceAllCount) {
     constexpr int Processes = 6;
     constexpr int Writes = 15;
