@@ -12,8 +12,8 @@ ordinary player), a temporary folder of another user's and a planted lock
 where the games meet, a long runtime folder name, a leftover whose random
 part is 8000000000000000 or more, a display that stops answering; another
 user's link in the middle of the state folder's path, root started with a
-player's home, another game holding the records' lock, and a state folder
-whose name is not UTF-8.
+player's home, another game holding the records' lock, and a state and a
+runtime folder whose names are not UTF-8.
 
 Usage: shared_machine_e2e.py BUILD/flumox"""
 
@@ -556,25 +556,28 @@ def held_records_lock(session, binary, work):
     print("said: " + " | ".join(line for line in said.splitlines() if "records" in line), flush=True)
 
 
-def non_utf8_state_folder(session, binary, work):
-    """A state folder whose name is not UTF-8: the games meet there all the
-    same, and a second start hands over."""
-    state = os.path.join(work.encode(), b"st\xff\xfe-\xe9t\xe9")
-    env = dict(session.env)
-    env.pop("XDG_RUNTIME_DIR", None)
-    env = {key.encode(): value.encode() for key, value in env.items()}
-    env[b"XDG_STATE_HOME"] = state
-    write_save(save_file_lines())
-    first = spawn_game(session, [binary], env=env)
-    code, one_window = second_start_hands_over(session, binary, env, first)
-    check(one_window, f"a state folder named in bytes that are no UTF-8: the second start hands over (exit {code}), "
-                      "one window")
-    first.process.send_signal(signal.SIGTERM)
-    first.wait_for_exit()
-    said = first.process.stderr.read()
-    check(UNGUARDED not in said, f"and the first game never said it was unguarded: {said!r}")
-    check(any(name.endswith(b".lock") for name in os.listdir(os.path.join(state, b"flumox"))),
-          "its lock is in that very folder")
+def non_utf8_folders(session, binary, work):
+    """A state folder, and a runtime folder, whose name is not UTF-8: the
+    games meet there all the same, and a second start hands over."""
+    for variable, folder, meeting in ((b"XDG_STATE_HOME", b"st\xff\xfe-\xe9t\xe9", b"flumox"),
+                                      (b"XDG_RUNTIME_DIR", b"run\xff\xfe-\xe9t\xe9", b"")):
+        named = os.path.join(work.encode(), folder)
+        os.mkdir(named, 0o700)
+        env = {key.encode(): value.encode() for key, value in session.env.items()
+               if key not in ("XDG_RUNTIME_DIR", "XDG_STATE_HOME")}
+        env[variable] = named
+        write_save(save_file_lines())
+        first = spawn_game(session, [binary], env=env)
+        code, one_window = second_start_hands_over(session, binary, env, first)
+        what = variable.decode()
+        check(one_window, f"{what} named in bytes that are no UTF-8: the second start hands over (exit {code}), "
+                          "one window")
+        first.process.send_signal(signal.SIGTERM)
+        first.wait_for_exit()
+        said = first.process.stderr.read()
+        check(UNGUARDED not in said, f"and the first game never said it was unguarded ({what}): {said!r}")
+        check(any(name.endswith(b".lock") for name in os.listdir(os.path.join(named, meeting) if meeting else named)),
+              f"its lock is in that very folder ({what})")
 
 
 def main():
@@ -602,7 +605,7 @@ def main():
             link_in_the_state_path(session, binary, work)
             root_with_a_players_home(session, binary, work)
             held_records_lock(session, binary, work)
-            non_utf8_state_folder(session, binary, work)
+            non_utf8_folders(session, binary, work)
         os.chdir(work)
     return 0
 

@@ -109,26 +109,41 @@ TEST_F(PrivateFolder, ALinkOnTheWayIsJudgedAsNamed) {
     if (!root) FLUMOX_SKIP("another user's links need root; this user's were judged");
 }
 
-// The state folder's name in bytes that are no UTF-8: the games still meet
-// there, and the lock beside the socket is made in that very folder.
+// A state or runtime folder named in bytes that are no UTF-8: the games
+// still meet there, and the lock beside the socket is made in that very
+// folder.
 TEST_F(PrivateFolder, AFolderNameIsBytes) {
-    const fs::path state = root_ / std::string("st\xff\xfe-\xe9t\xe9");
-    UnsetEnv("XDG_RUNTIME_DIR");
-    SetEnv("XDG_STATE_HOME", state.string());
-    const QByteArray expected = QByteArray::fromStdString((state / "flumox").string());
-    EXPECT_EQ(Bytes(RendezvousFolder()).toStdString(), expected.toStdString());
-    const auto name = InstanceServerName(QFile::decodeName(QByteArray::fromStdString(root_.string())));
-    ASSERT_TRUE(Bytes(name).startsWith(expected + "/flumox-")) << Bytes(name).toStdString();
     int argc = 1;
     char program[] = "flumox_desktop_tests";
     char* argv[] = {program, nullptr};
     const QCoreApplication app(argc, argv);  // the guard listens on the event loop
-    SingleInstance instance(name);
-    EXPECT_EQ(instance.ClaimFolder(), SingleInstance::Claim::Ours);
-    bool locked = false;
-    for (const auto& entry : fs::directory_iterator(state / "flumox"))
-        locked = locked || entry.path().filename().string().ends_with(".lock");
-    EXPECT_TRUE(locked) << "no lock in " << (state / "flumox").string();
+    const std::string name = "st\xff\xfe-\xe9t\xe9";
+    const struct {
+        const char* variable;
+        fs::path folder;   // what the variable names
+        fs::path meeting;  // where the games meet
+    } cases[] = {
+        {"XDG_STATE_HOME", root_ / ("state-" + name), root_ / ("state-" + name) / "flumox"},
+        {"XDG_RUNTIME_DIR", root_ / ("run-" + name), root_ / ("run-" + name)},
+    };
+    for (const auto& c : cases) {
+        UnsetEnv("XDG_RUNTIME_DIR");
+        UnsetEnv("XDG_STATE_HOME");
+        fs::create_directories(c.folder);
+        ::chmod(c.folder.c_str(), 0700);
+        SetEnv(c.variable, c.folder.string());
+        const QByteArray expected = QByteArray::fromStdString(c.meeting.string());
+        EXPECT_EQ(Bytes(RendezvousFolder()).toStdString(), expected.toStdString()) << c.variable;
+        const auto server = InstanceServerName(QFile::decodeName(QByteArray::fromStdString(root_.string())));
+        ASSERT_TRUE(Bytes(server).startsWith(expected + "/flumox-"))
+            << c.variable << ": " << Bytes(server).toStdString();
+        SingleInstance instance(server);
+        EXPECT_EQ(instance.ClaimFolder(), SingleInstance::Claim::Ours) << c.variable;
+        bool locked = false;
+        for (const auto& entry : fs::directory_iterator(c.meeting))
+            locked = locked || entry.path().filename().string().ends_with(".lock");
+        EXPECT_TRUE(locked) << c.variable << ": no lock in " << c.meeting.string();
+    }
 }
 
 // A home or base folder of another user's (root started with a player's
