@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "ui/board/board_widget.h"
 #include "ui/window/first_paint_report.h"
@@ -15,6 +17,7 @@
 #include "desktop/runtime_folder.h"
 #include "desktop/signal_relay.h"
 #include "desktop/single_instance.h"
+#include "desktop/state_home.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version, a mistake and a missing display are answered before
@@ -24,6 +27,9 @@ int main(int argc, char* argv[]) {
     // abort in its libraries or a window that never paints.
     if (!flumox::RaiseOpenFileLimit()) return 1;
     flumox::IgnoreSignalsThatWouldEndASave();
+    // Started with another user's home (sudo -E, env HOME=...): nothing of
+    // this game, nor of the toolkit's, is written there.
+    for (const std::string& line : flumox::KeepToOwnHome()) std::fprintf(stderr, "%s\n", line.c_str());
     flumox::ProvideRuntimeFolder();
     // One heap for every thread: the fonts' warm-up, the display's events and
     // the signal watch allocate little, and an arena of their own each would

@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
+#include <string>
+
+#include <QByteArray>
 
 #include "desktop/private_folder.h"
 
@@ -15,20 +16,17 @@ namespace {
 bool provided = false;
 
 // The name the toolkit itself would choose: runtime-<user> in the temporary folder.
-QByteArray FallbackFolder(uid_t user) {
+std::string FallbackFolder(uid_t user) {
     const passwd* entry = ::getpwuid(user);
-    const QByteArray name = entry && entry->pw_name && *entry->pw_name ? QByteArray(entry->pw_name)
-                                                                       : QByteArray::number(user);
-    return QFile::encodeName(QDir::tempPath()) + "/runtime-" + name;
+    const std::string name = entry && entry->pw_name && *entry->pw_name ? entry->pw_name : std::to_string(user);
+    return TemporaryFolder() + "/runtime-" + name;
 }
 
 }  // namespace
 
 void ProvideRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const QByteArray folder = FallbackFolder(::getuid());
-    ::mkdir(folder.constData(), 0700);  // or there already: checked next
-    const std::string real = OnlyThePlayerCanChange(folder.toStdString(), 0700);
+    const std::string real = MakeFolderOnlyThePlayerCanChange(FallbackFolder(::getuid()), 0700);
     if (real.empty()) return;
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(real));
     provided = true;

@@ -2,6 +2,7 @@
 
 #include "desktop/private_folder.h"
 #include "desktop/runtime_folder.h"
+#include "desktop/state_home.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -101,50 +102,57 @@ bool PlayersProcess(pid_t pid) {
     return ::stat(folder.constData(), &status) == 0 && status.st_uid == ::getuid();
 }
 
-// A folder for the rendezvous: the session's runtime folder, else one in the
-// player's home, else one in the temporary folder; each only when nobody
-// else can change it (OnlyThePlayerCanChange).
+// The base of the state folders: $XDG_STATE_HOME, else ~/.local/state in
+// this user's home (HOME, else the password database's when it is this
+// user's own). In bytes, as the file system has them.
 std::string StateFolder() {
     const QByteArray state = qgetenv("XDG_STATE_HOME");
     if (state.startsWith('/')) return state.toStdString();
-    QByteArray home = qgetenv("HOME");
-    if (!home.startsWith('/')) {
-        const passwd* entry = ::getpwuid(::getuid());
-        home = entry && entry->pw_dir ? QByteArray(entry->pw_dir) : QByteArray();
-    }
-    return home.startsWith('/') ? home.toStdString() + "/.local/state" : std::string();
+    const QByteArray home = qgetenv("HOME");
+    const std::string base = home.startsWith('/') ? home.toStdString() : OwnHome();
+    return base.empty() ? std::string() : base + "/.local/state";
+}
+
+// A folder that could have held the rendezvous but was refused is said
+// once, in one line: the game then meets in the next place, as it would if
+// that folder were missing.
+void SayRefused(const std::string& folder, const std::string& why) {
+    if (why.empty()) return;  // only missing: the next place, without a word
+    std::fprintf(stderr, "Flumox: %s is not used for this folder's one game (%s)\n", folder.c_str(), why.c_str());
 }
 
 }  // namespace
 
-QString RendezvousFolder() {
+QByteArray RendezvousFolder() {
     if (!RuntimeFolderProvided()) {
         const std::string runtime = OnlyThePlayerCanChange(qgetenv("XDG_RUNTIME_DIR").toStdString(), 0700);
-        if (!runtime.empty()) return QFile::decodeName(QByteArray::fromStdString(runtime));
+        if (!runtime.empty()) return QByteArray::fromStdString(runtime);
     }
+    std::string why;
     if (const std::string state = StateFolder(); !state.empty()) {
-        const std::string ours = MakeFolderOnlyThePlayerCanChange(state + "/flumox");
-        if (!ours.empty()) return QFile::decodeName(QByteArray::fromStdString(ours));
+        const std::string ours = MakeFolderOnlyThePlayerCanChange(state + "/flumox", 0, &why);
+        if (!ours.empty()) return QByteArray::fromStdString(ours);
+        SayRefused(state + "/flumox", why);
     }
     // The last resort: a temporary folder, when it is root's sticky one or the player's.
-    const QByteArray temp = QFile::encodeName(QDir::tempPath()) + "/flumox-" + QByteArray::number(::getuid());
-    ::mkdir(temp.constData(), 0700);  // or there already: checked next
-    return QFile::decodeName(QByteArray::fromStdString(OnlyThePlayerCanChange(temp.toStdString())));
+    const std::string temp = TemporaryFolder() + "/flumox-" + std::to_string(::getuid());
+    const std::string ours = MakeFolderOnlyThePlayerCanChange(temp, 0, &why);
+    if (ours.empty()) SayRefused(temp, why);
+    return QByteArray::fromStdString(ours);
 }
 
-QString InstanceServerName(const QString& folder) {
+QByteArray InstanceServerName(const QString& folder) {
     struct stat status {};
     if (::stat(QFile::encodeName(folder).constData(), &status) != 0) return {};
-    const QString rendezvous = RendezvousFolder();
+    const QByteArray rendezvous = RendezvousFolder();
     if (rendezvous.isEmpty()) return {};
-    const QString name = QStringLiteral("flumox-%1-%2")
-                             .arg(static_cast<qulonglong>(status.st_dev), 0, 16)
-                             .arg(static_cast<qulonglong>(status.st_ino), 0, 16);
-    return QDir(rendezvous).filePath(name);
+    char name[64];
+    std::snprintf(name, sizeof name, "/flumox-%llx-%llx", static_cast<unsigned long long>(status.st_dev),
+                  static_cast<unsigned long long>(status.st_ino));
+    return rendezvous + name;
 }
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), path_(QFile::encodeName(serverName)) {
+SingleInstance::SingleInstance(QByteArray serverName, QObject* parent) : QObject(parent), path_(std::move(serverName)) {
     const qsizetype slash = path_.lastIndexOf('/');
     name_ = path_.mid(slash + 1);
 }

@@ -21,15 +21,17 @@ namespace flumox {
 // user's own folder with mode 0700 (and not the temporary one the game
 // provided), else "flumox" in $XDG_STATE_HOME (~/.local/state), else, as a
 // last resort, "flumox-<uid>" in the temporary folder; both made with mode
-// 0700. Empty when there is none.
-QString RendezvousFolder();
+// 0700. A folder refused is said on standard error, in one line. In bytes, as
+// the file system names it, whether or not they are UTF-8. Empty when there
+// is none.
+QByteArray RendezvousFolder();
 
 // The path of the local socket of the game running in `folder` for this user:
 // named after the folder's device and inode, so that a folder renamed, or
 // reached another way, is the same game and two folders never share a name,
 // in the rendezvous folder. Empty when there is no rendezvous folder (or the
 // folder cannot be looked at): the game then runs unguarded.
-QString InstanceServerName(const QString& folder);
+QByteArray InstanceServerName(const QString& folder);
 
 // One game per folder: a second start hands over to the running one, which
 // comes to the front, instead of opening a window of its own whose save would
@@ -40,7 +42,7 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+    explicit SingleInstance(QByteArray serverName, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     enum class Claim {

@@ -10,7 +10,10 @@ limits of its own), a save a passing fault keeps from being read, another
 user's link planted in a folder without the sticky bit (for root and for an
 ordinary player), a temporary folder of another user's and a planted lock
 where the games meet, a long runtime folder name, a leftover whose random
-part is 8000000000000000 or more, a display that stops answering.
+part is 8000000000000000 or more, a display that stops answering; another
+user's link in the middle of the state folder's path, root started with a
+player's home, another game holding the records' lock, and a state and a
+runtime folder whose names are not UTF-8.
 
 Usage: shared_machine_e2e.py BUILD/flumox"""
 
@@ -25,8 +28,8 @@ import sys
 import tempfile
 import time
 
-from flumox_e2e import Game, Layout, cannot_run, check, read_save, save_file_lines, write_save
-from test_tools import skip_part
+from flumox_e2e import Game, Layout, cannot_run, check, one_move_from_perfect_lines, read_save, save_file_lines, write_save
+from test_tools import missing, skip_part
 from xsession import XSession, wait_for
 
 NOT_RESPONDING = "FLUMOX Is Already Running"
@@ -335,14 +338,19 @@ def guard_in_a_foreign_temporary_folder(session, binary, work):
     first.wait_for_exit()
     check(UNGUARDED not in first.process.stderr.read(), "the first game was guarded, in the player's home")
 
-    # No home to meet in either: the planted lock is theirs, so the game opens.
+    # No home to meet in either (a home below a file of the player's own: a
+    # home of another user's would be left for the player's own home): the
+    # planted lock is theirs, so the game opens.
     here = os.stat(".")
     name = f"flumox-{here.st_dev:x}-{here.st_ino:x}.lock"
     holder = session.spawn(as_user("nobody") + [sys.executable, "-c", LOCK_HOLDER,
                                                 os.path.join(theirs, f"flumox-{os.getuid()}"), name],
                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     check(holder.stdout.readline().strip() == "ready", "another user holds a lock where the game would meet")
-    env["HOME"] = os.path.join(theirs, "home")
+    not_a_folder = os.path.join(work, "not-a-folder")
+    with open(not_a_folder, "w"):
+        pass
+    env["HOME"] = os.path.join(not_a_folder, "home")
     for attempt in range(3):
         game = spawn_game(session, [binary], env=env)
         game.process.send_signal(signal.SIGTERM)
@@ -405,6 +413,173 @@ def stopped_display(session, binary):
     check(len(read_save()) == 39, "and it is saved")
 
 
+def second_start_hands_over(session, binary, env, first):
+    """A second start beside `first`: its exit code, or what it did instead
+    of ending (a window of its own), and whether one window is shown."""
+    second = session.spawn([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        code = second.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        code = f"none, still running beside {len(windows(session))} windows"
+        second.kill()
+        second.wait()
+    return code, code == 0 and windows(session) == [first.window]
+
+
+def link_in_the_state_path(session, binary, work):
+    """XDG_STATE_HOME names a link that another user planted in a folder
+    everyone may write, pointing into the player's own folder: nothing is
+    made where it points, the player is told in one line, and the games meet
+    in the next place, so that a second start after the link was pointed
+    elsewhere still hands over to the first."""
+    if os.geteuid() != 0:
+        skip_part("another user's link in the state folder's path: needs root for a second user")
+        return
+    public = os.path.join(work, "pub")
+    os.mkdir(public)
+    os.chmod(public, 0o777)
+    first_target, second_target = os.path.join(work, "player-A"), os.path.join(work, "player-B")
+    for folder in (first_target, second_target):
+        os.mkdir(folder, 0o700)
+    link = os.path.join(public, "st")
+    subprocess.run(as_user("nobody") + ["ln", "-s", first_target, link], check=True)
+    temp = os.path.join(work, "link-tmp")
+    os.mkdir(temp)
+    os.chmod(temp, 0o1777)
+    env = dict(session.env, XDG_STATE_HOME=link, TMPDIR=temp)
+    env.pop("XDG_RUNTIME_DIR", None)
+    write_save(save_file_lines())
+    first = spawn_game(session, [binary], env=env)
+    subprocess.run(as_user("nobody") + ["ln", "-sfn", second_target, link], check=True)
+    code, one_window = second_start_hands_over(session, binary, env, first)
+    check(one_window, f"the link pointed elsewhere between two starts: the second hands over (exit {code}), one window")
+    first.process.send_signal(signal.SIGTERM)
+    check(first.wait_for_exit() == 0, "and the first ends by SIGTERM")
+    said = first.process.stderr.read()
+    made = os.listdir(first_target) + os.listdir(second_target)
+    check(not made, f"nothing made where the link points ({made})")
+    refused = [line for line in said.splitlines() if line.startswith(f"Flumox: {link}/flumox is not used")]
+    check(len(refused) == 1, f"the player is told in one line: {refused}")
+    check(UNGUARDED not in said, "and the game is guarded all the same")
+    print(f"said: {refused[0]}", flush=True)
+
+
+def root_with_a_players_home(session, binary, work):
+    """Root started with a player's home (sudo -E, env HOME=...): nothing in
+    that home changes; root's records go to root's own home, said on
+    standard error. Root's home is a folder of the test's own, mounted over
+    /root for the game alone."""
+    if os.geteuid() != 0:
+        skip_part("root with a player's home: needs root")
+        return
+    gone = missing("unshare", "mount")
+    if gone:
+        skip_part("not installed: " + ", ".join(gone))
+        return
+    home = os.path.join(work, "players-home")
+    os.mkdir(home, 0o700)
+    os.chown(home, pwd.getpwnam("nobody").pw_uid, pwd.getpwnam("nobody").pw_gid)
+    roots_own = os.path.join(work, "roots-own-home")
+    os.mkdir(roots_own, 0o700)
+
+    def tree(folder):
+        return sorted((path, os.lstat(path).st_uid, os.lstat(path).st_mode)
+                      for path in [folder] + [os.path.join(d, n) for d, ds, fs in os.walk(folder) for n in ds + fs])
+    before = tree(home)
+    env = dict(session.env, HOME=home)
+    for name in ("XDG_STATE_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"):
+        env.pop(name, None)
+    over_root = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                 'mount --bind "$0" /root && exec "$1"', roots_own, binary]
+    write_save(save_file_lines())
+    game = spawn_game(session, over_root, env=env)
+    game.press_keys("Return")  # a new game: a deal for the records
+    game.process.send_signal(signal.SIGTERM)
+    check(game.wait_for_exit() == 0, "root with a player's home: the game opens and ends by SIGTERM")
+    said = game.process.stderr.read()
+    check(tree(home) == before, f"nothing in the player's home changed: {tree(home)}")
+    line = f"Flumox: HOME ({home}) belongs to another user; nothing is written there, the game uses /root instead"
+    check(line in said.splitlines(), f"and standard error says so: {said!r}")
+    check(os.path.isfile(os.path.join(roots_own, ".local/state/flumox/records")),
+          "root's records are in root's own home")
+    print(f"said: {line}", flush=True)
+
+
+def held_records_lock(session, binary, work):
+    """Another game holds the records' lock for as long as this one plays:
+    the window keeps answering, the last tile put in place while the lock is
+    held is in the save after a SIGTERM, and the finished game, its result
+    and its clock are counted once the lock is free."""
+    state = os.path.join(work, "held-state")
+    env = dict(session.env, XDG_STATE_HOME=state)
+    holder = session.spawn([sys.executable, "-c", LOCK_HOLDER, os.path.join(state, "flumox"), "records.lock"],
+                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    check(holder.stdout.readline().strip() == "ready", "another game holds the records' lock")
+    write_save(one_move_from_perfect_lines(24))
+    game = spawn_game(session, [binary], env=env)
+
+    # Each step without --sync: the second drag comes while the old game's
+    # window waited on the lock, and must reach the X server all the same.
+    def drag(source, target):
+        for step in range(5):
+            x, y = game.cell_centre(source[0] + (target[0] - source[0]) * step // 4,
+                                    source[1] + (target[1] - source[1]) * step // 4)
+            session.xdotool("mousemove", x, y)
+            if step == 0:
+                session.xdotool("mousedown", 1)
+            time.sleep(0.05)
+        session.xdotool("mouseup", 1)
+    drag((2, 2), (2, 5))  # a move off the play area: a save during play a second later
+    time.sleep(1.2)
+    drag((2, 5), (7, 7))  # the last tile, while that save has the records to write
+    time.sleep(1.5)
+    game.process.send_signal(signal.SIGTERM)
+    started = time.monotonic()
+    code = game.wait_for_exit()
+    print(f"the close took {time.monotonic() - started:.1f} s", flush=True)
+    said = game.process.stderr.read()
+    check(code == 0 and read_save()[5] == " 255 ",
+          f"the last tile put in while the lock is held is saved (exit {code}, Remain {read_save()[5].strip()})")
+    holder.stdin.close()
+    holder.wait()
+    game = spawn_game(session, [binary], env=env)
+    game.process.send_signal(signal.SIGTERM)
+    check(game.wait_for_exit() == 0, "a restart once the lock is free ends by SIGTERM")
+    with open(os.path.join(state, "flumox", "records")) as f:
+        records = f.read()
+    sizes = [line.split() for line in records.splitlines() if line.startswith("size 3 3 ")]
+    games = [line.split() for line in records.splitlines() if line.startswith("game ")]
+    check(sizes and sizes[0][sizes[0].index("perfect") + 1] == "1", f"the result is counted: {records!r}")
+    check(len(games) == 1 and int(games[0][games[0].index("ms") + 1]) >= 2000,
+          f"and the clock kept for the restart: {games}")
+    check(not glob.glob(os.path.join(state, "flumox", "records.later-*")), "nothing is left kept aside")
+    print("said: " + " | ".join(line for line in said.splitlines() if "records" in line), flush=True)
+
+
+def non_utf8_folders(session, binary, work):
+    """A state folder, and a runtime folder, whose name is not UTF-8: the
+    games meet there all the same, and a second start hands over."""
+    for variable, folder, meeting in ((b"XDG_STATE_HOME", b"st\xff\xfe-\xe9t\xe9", b"flumox"),
+                                      (b"XDG_RUNTIME_DIR", b"run\xff\xfe-\xe9t\xe9", b"")):
+        named = os.path.join(work.encode(), folder)
+        os.mkdir(named, 0o700)
+        env = {key.encode(): value.encode() for key, value in session.env.items()
+               if key not in ("XDG_RUNTIME_DIR", "XDG_STATE_HOME")}
+        env[variable] = named
+        write_save(save_file_lines())
+        first = spawn_game(session, [binary], env=env)
+        code, one_window = second_start_hands_over(session, binary, env, first)
+        what = variable.decode()
+        check(one_window, f"{what} named in bytes that are no UTF-8: the second start hands over (exit {code}), "
+                          "one window")
+        first.process.send_signal(signal.SIGTERM)
+        first.wait_for_exit()
+        said = first.process.stderr.read()
+        check(UNGUARDED not in said, f"and the first game never said it was unguarded ({what}): {said!r}")
+        check(any(name.endswith(b".lock") for name in os.listdir(os.path.join(named, meeting) if meeting else named)),
+              f"its lock is in that very folder ({what})")
+
+
 def main():
     if (code := cannot_run("setpriv")) is not None:
         return code
@@ -427,6 +602,10 @@ def main():
             long_runtime_folder(session, binary, work)
             high_leftover(session, binary)
             stopped_display(session, binary)
+            link_in_the_state_path(session, binary, work)
+            root_with_a_players_home(session, binary, work)
+            held_records_lock(session, binary, work)
+            non_utf8_folders(session, binary, work)
         os.chdir(work)
     return 0
 

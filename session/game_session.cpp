@@ -146,14 +146,36 @@ bool GameSession::SaveDuringPlay(const std::filesystem::path& file) {
     });
     // Beside an unreadable save, whose game is not this one, no clock is kept.
     const bool onDisk = !failed && found_ != RestoreOutcome::Unavailable;
-    WriteRecords(onDisk ? std::optional(values) : std::nullopt);
+    WriteRecords(onDisk ? std::optional(values) : std::nullopt, std::chrono::milliseconds(0));
     return wrote;
 }
 
-void GameSession::WriteRecords(const std::optional<SaveValues>& onDisk) {
+bool GameSession::RetryRecords() {
+    if (shutDownBegun_ || !record_.Unwritten()) return false;
+    WriteRecords(std::nullopt, std::chrono::milliseconds(0));
+    return record_.Unwritten();
+}
+
+// During play a held lock is no failure: the records wait, and the next save
+// or RetryRecords writes them. At the close, what still waits after a short
+// wait is kept beside the records for the next game.
+void GameSession::WriteRecords(const std::optional<SaveValues>& onDisk, std::chrono::milliseconds patience) {
     std::string failure;
-    if (!record_.Write(onDisk, PlayedWithHelp(), failure))
-        std::cerr << "Flumox: the records could not be written to " << record_.Folder().string() << " (" << failure
+    if (record_.Write(onDisk, PlayedWithHelp(), failure, patience)) return;
+    const bool held = failure == RecordsLockHeld;
+    const std::string folder = record_.Folder().string();
+    if (!shutDownBegun_) {
+        if (!held && failure != recordsFailureSaid_)
+            std::cerr << "Flumox: the records could not be written to " << folder << " (" << failure << ")\n";
+        if (!held) recordsFailureSaid_ = failure;
+        return;
+    }
+    std::string kept;
+    if (held && record_.KeepForLater(kept))
+        std::cerr << "Flumox: another game is writing the records in " << folder
+                  << "; this game's are kept beside them for the next game to add\n";
+    else if ((held ? kept : failure) != recordsFailureSaid_)
+        std::cerr << "Flumox: the records could not be written to " << folder << " (" << (held ? kept : failure)
                   << ")\n";
 }
 
@@ -179,7 +201,7 @@ bool GameSession::SaveUntilDone(CloseRoute route, FailedSaveQuestion& question, 
         if (choice == SaveFailureChoice::CloseWithoutSaving) break;
         ReplaceOnThePlayersWord(found_);
     }
-    WriteRecords(saved ? std::optional(values) : std::nullopt);
+    WriteRecords(saved ? std::optional(values) : std::nullopt, closeWaitForRecords_);
     return saved;
 }
 

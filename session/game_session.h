@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -131,6 +132,16 @@ public:
     void BeginSavingDuringPlay() { autosave_.Begin(ValuesForExit()); }
     bool ChangedDuringPlay() { return autosave_.Changed(); }
     bool SaveDuringPlay(const std::filesystem::path& file = SaveFileName);
+    // Records that another game's lock kept from being written: tried again
+    // without waiting. True while some still wait, for the caller to try
+    // again later; never after shut-down has begun (the close writes them).
+    bool RetryRecords();
+
+    // How long the close waits for another game's lock on the records before
+    // it keeps what this game adds in a file of its own beside them. A test
+    // gives a shorter one rather than wait out the real one.
+    static constexpr std::chrono::milliseconds CloseWaitsForRecords{1000};
+    void SetCloseWaitForRecords(std::chrono::milliseconds wait) { closeWaitForRecords_ = wait; }
 
     // Shut-down, once, whatever ends the game. Begin puts a carried tile back
     // (drawn on `view`) and ends the save during play; false when shut-down
@@ -176,7 +187,7 @@ private:
     GameKey KeyOfGame() const { return {game_.Answer, game_.AreaWidth, game_.AreaHeight}; }
     void Dealt();
     void TellIfEnded(bool resultBefore);
-    void WriteRecords(const std::optional<SaveValues>& onDisk);
+    void WriteRecords(const std::optional<SaveValues>& onDisk, std::chrono::milliseconds patience);
 
     SaveValues WithNormalCellSize(SaveValues values) const;
     bool StepThroughHistory(std::optional<AreaSizes> (UndoHistory::*step)(GameState&, BoardView&));
@@ -201,6 +212,9 @@ private:
     std::function<void()> dealt_;
     std::function<void(const GameEnd&)> ended_;
     PlayRecords record_;
+    // Said once: the same failure at every save would fill standard error.
+    std::string recordsFailureSaid_;
+    std::chrono::milliseconds closeWaitForRecords_ = CloseWaitsForRecords;
 };
 
 }  // namespace flumox

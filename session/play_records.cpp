@@ -173,21 +173,30 @@ bool PlayRecords::ResumedWithHelp() {
     return resumedWithHelp_;
 }
 
-bool PlayRecords::Write(const std::optional<SaveValues>& onDisk, bool withHelp, std::string& failure) {
+bool PlayRecords::Write(const std::optional<SaveValues>& onDisk, bool withHelp, std::string& failure,
+                        std::chrono::milliseconds patience) {
     Resume();
-    RecordsDelta delta = pending_;
+    // Kept until written: the clock of the last save that reached the disk.
     if (onDisk && !folderKey_.empty())
-        delta.folderGame = FolderGame{folderKey_,
-                                      GameFingerprint(*onDisk),
-                                      static_cast<std::uint64_t>(Elapsed().count()),
-                                      current_.moves,
-                                      current_.helped || withHelp,
-                                      current_.finished,
-                                      0};
-    if (delta.Empty()) return true;
+        pending_.folderGame = FolderGame{folderKey_,
+                                         GameFingerprint(*onDisk),
+                                         static_cast<std::uint64_t>(Elapsed().count()),
+                                         current_.moves,
+                                         current_.helped || withHelp,
+                                         current_.finished,
+                                         0};
+    if (pending_.Empty()) return true;
+    const RecordsDelta delta = pending_;
     if (!UpdateRecords(
-            folder_, [&](Records& records) { ApplyDelta(delta, records); }, failure))
+            folder_, [&](Records& records) { ApplyDelta(delta, records); }, failure, patience))
         return false;
+    pending_ = {};
+    return true;
+}
+
+bool PlayRecords::KeepForLater(std::string& failure) {
+    if (pending_.Empty()) return true;
+    if (!KeepRecordsForLater(folder_, pending_, failure)) return false;
     pending_ = {};
     return true;
 }

@@ -81,11 +81,19 @@ public:
 
     // Writes what changed since the last write: the deals and results, and
     // the clock of the game on show beside `onDisk`, the game as the save file
-    // now holds it (nothing when the save failed: the clock kept for the old
+    // now holds it (nothing when the save failed: the clock kept for the last
     // save then stays). False, with the reason, when it could not be written;
-    // what was not written is tried again the next time. `withHelp`: the
-    // session's own mark of help in the game on show.
-    bool Write(const std::optional<SaveValues>& onDisk, bool withHelp, std::string& failure);
+    // what was not written is kept and tried again the next time. `withHelp`:
+    // the session's own mark of help in the game on show. Another game's lock
+    // is waited for at most `patience`.
+    bool Write(const std::optional<SaveValues>& onDisk, bool withHelp, std::string& failure,
+               std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+    // Whether something waits to be written.
+    bool Unwritten() const { return !pending_.Empty(); }
+    // The game ends with something unwritten: kept in a file of its own
+    // beside the records, for the next game to add. False, with the reason,
+    // when even that failed.
+    bool KeepForLater(std::string& failure);
 
     // The records as they are on disk now with what this run has not
     // written yet, for showing them.

@@ -1,5 +1,6 @@
 #include "store/records.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,10 +30,9 @@ constexpr std::uint32_t Version = 1;
 // Every size and every remembered folder fit in a fraction of this.
 constexpr std::size_t MostBytes = 64 * 1024;
 constexpr const char* LockFileName = "records.lock";
-// Another game writes its records in milliseconds; one that holds the lock
-// longer is stopped or hangs, and the records wait for the next save.
-constexpr auto LockPatience = std::chrono::seconds(3);
 constexpr auto LockRetry = std::chrono::milliseconds(20);
+// Records kept for later, each in a file of its own: "records.later-<random, in hex>".
+constexpr std::string_view KeptPrefix = "records.later-";
 
 std::string Describe(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
 
@@ -152,28 +152,18 @@ std::optional<std::uint32_t> VersionOf(std::string_view text) {
 }
 
 // The records' folder, made when missing (with its parents, mode 0700 as the
-// base folders are to be made), opened without following another user's link,
-// and the player's own.
+// base folders are to be made), opened without following another user's link
+// (nor making anything where one points), and the player's own.
 OpenFolder OpenRecordsFolder(const fs::path& folder, bool make, std::string& failure) {
     if (folder.empty()) {
         errno = ENOENT;
         failure = "neither XDG_STATE_HOME nor HOME names a folder";
         return OpenFolder();
     }
-    if (make) {
-        fs::path made;
-        for (const fs::path& part : folder) {
-            made /= part;
-            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                failure = Describe(("cannot make " + made.string()).c_str());
-                return OpenFolder();
-            }
-        }
-    }
     std::string refused;
-    OpenFolder opened = OpenFolderAt(AT_FDCWD, folder, &refused);
+    OpenFolder opened = OpenFolderAt(AT_FDCWD, folder, &refused, make);
     if (!opened.IsOpen()) {
-        failure = refused.empty() ? Describe("cannot open its folder")
+        failure = refused.empty() ? Describe(make ? "cannot make or open its folder" : "cannot open its folder")
                                   : refused + " is a link owned by another user in a shared folder";
         return opened;
     }
@@ -190,16 +180,16 @@ OpenFolder OpenRecordsFolder(const fs::path& folder, bool make, std::string& fai
 // is neither lost nor loses this one.
 class RecordsLock {
 public:
-    RecordsLock(const OpenFolder& folder, std::string& failure)
+    RecordsLock(const OpenFolder& folder, std::chrono::milliseconds patience, std::string& failure)
         : fd_(::openat(folder.Fd(), LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
         if (fd_ < 0) {
             failure = Describe("cannot open its lock file");
             return;
         }
-        const auto giveUp = std::chrono::steady_clock::now() + LockPatience;
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
-                failure = errno == EWOULDBLOCK ? "another game holds its lock" : Describe("cannot lock it");
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp) {
+                failure = errno == EWOULDBLOCK ? std::string(RecordsLockHeld) : Describe("cannot lock it");
                 ::close(fd_);
                 fd_ = -1;
                 return;
@@ -253,6 +243,70 @@ RecordsState ReadFile(const fs::path& file, Records& records, std::string& failu
     return RecordsState::Read;
 }
 
+// The names of the records kept for later in `folder`.
+std::vector<std::string> KeptNames(const OpenFolder& folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return names;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries))
+        if (std::string_view(entry->d_name).starts_with(KeptPrefix)) names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Adds the records kept for later to `records`; returns the names of those
+// added. One that cannot be read now stays for a later read.
+std::vector<std::string> MergeKept(const OpenFolder& opened, const fs::path& folder, Records& records) {
+    std::vector<std::string> merged;
+    for (const std::string& name : KeptNames(opened)) {
+        Records kept;
+        std::string ignored;
+        if (ReadFile(folder / name, kept, ignored) != RecordsState::Read) continue;
+        MergeRecords(kept, records);
+        merged.push_back(name);
+    }
+    return merged;
+}
+
+// The stamp for a folder's game written now: see ApplyDelta.
+std::int64_t NextStamp(const Records& records, std::int64_t now) {
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    for (const FolderGame& game : records.games) latest = std::max(latest, game.written);
+    if (latest == std::numeric_limits<std::int64_t>::max()) return latest;
+    return std::max(now, latest + 1);
+}
+
+void PutFolderGame(FolderGame game, Records& records, std::int64_t now) {
+    std::erase_if(records.games, [&](const FolderGame& g) { return g.folder == game.folder; });
+    game.written = NextStamp(records, now);
+    records.games.push_back(std::move(game));
+}
+
+// Too many folders: the latest stay, and the one just written whatever its
+// stamp (a file full of the largest stamps cannot push it out).
+void ForgetOldestFolders(Records& records, std::string_view justWritten) {
+    if (records.games.size() <= Records::MostFolderGames) return;
+    std::stable_sort(records.games.begin(), records.games.end(), [&](const FolderGame& a, const FolderGame& b) {
+        const bool aJust = a.folder == justWritten, bJust = b.folder == justWritten;
+        if (aJust != bJust) return aJust;
+        return a.written > b.written;
+    });
+    records.games.resize(Records::MostFolderGames);
+}
+
+void MergeFinish(const FinishRecord& kept, FinishRecord& into) {
+    AddSaturating(into.perfect, kept.perfect);
+    AddSaturating(into.clear, kept.clear);
+    if (kept.bestMs) KeepLeast(into.bestMs, *kept.bestMs);
+    if (kept.fewestMoves) KeepLeast(into.fewestMoves, *kept.fewestMoves);
+}
+
 }  // namespace
 
 std::uint32_t FinishRecord::Finished() const {
@@ -294,16 +348,21 @@ void ApplyDelta(const RecordsDelta& delta, Records& records, std::int64_t now) {
         KeepLeast(record.bestMs, finish.elapsedMs);
         KeepLeast(record.fewestMoves, finish.moves);
     }
-    if (delta.folderGame) {
-        std::erase_if(records.games, [&](const FolderGame& g) { return g.folder == delta.folderGame->folder; });
-        records.games.push_back(*delta.folderGame);
-        records.games.back().written = now;
-    }
-    if (records.games.size() > Records::MostFolderGames) {
-        std::stable_sort(records.games.begin(), records.games.end(),
-                         [](const FolderGame& a, const FolderGame& b) { return a.written > b.written; });
-        records.games.resize(Records::MostFolderGames);
-    }
+    if (delta.folderGame) PutFolderGame(*delta.folderGame, records, now);
+    ForgetOldestFolders(records, delta.folderGame ? std::string_view(delta.folderGame->folder) : std::string_view());
+}
+
+void MergeRecords(const Records& kept, Records& records, std::int64_t now) {
+    for (int width = SmallestRecordedSize; width <= LargestRecordedSize; ++width)
+        for (int height = SmallestRecordedSize; height <= LargestRecordedSize; ++height) {
+            const SizeRecord& from = kept.Size(width, height);
+            SizeRecord& into = records.Size(width, height);
+            AddSaturating(into.dealt, from.dealt);
+            MergeFinish(from.unhelped, into.unhelped);
+            MergeFinish(from.helped, into.helped);
+        }
+    for (const FolderGame& game : kept.games) PutFolderGame(game, records, now);
+    ForgetOldestFolders(records, kept.games.empty() ? std::string_view() : std::string_view(kept.games.back().folder));
 }
 
 std::string FormatRecords(const Records& records) {
@@ -370,14 +429,16 @@ RecordsState ReadRecords(const fs::path& folder, Records& records, std::string* 
     const bool none = !opened.IsOpen() && errno == ENOENT;
     RecordsState state = none ? RecordsState::Missing : RecordsState::Refused;
     if (opened.IsOpen()) state = ReadFile(folder / RecordsFileName, records, reason);
+    if (state == RecordsState::Read || state == RecordsState::Missing) MergeKept(opened, folder, records);
     if (failure) *failure = reason;
     return state;
 }
 
-bool UpdateRecords(const fs::path& folder, const std::function<void(Records&)>& change, std::string& failure) {
+bool UpdateRecords(const fs::path& folder, const std::function<void(Records&)>& change, std::string& failure,
+                   std::chrono::milliseconds patience) {
     const OpenFolder opened = OpenRecordsFolder(folder, true, failure);
     if (!opened.IsOpen()) return false;
-    const RecordsLock lock(opened, failure);
+    const RecordsLock lock(opened, patience, failure);
     if (!lock.Held()) return false;
     const fs::path file = folder / RecordsFileName;
     Records records;
@@ -396,8 +457,21 @@ bool UpdateRecords(const fs::path& folder, const std::function<void(Records&)>& 
         case RecordsState::Missing:
         case RecordsState::Read: break;
     }
+    const std::vector<std::string> merged = MergeKept(opened, folder, records);
     change(records);
-    return ReplaceFileContents(file, FormatRecords(records), failure);
+    if (!ReplaceFileContents(file, FormatRecords(records), failure)) return false;
+    for (const std::string& name : merged) ::unlinkat(opened.Fd(), name.c_str(), 0);
+    return true;
+}
+
+bool KeepRecordsForLater(const fs::path& folder, const RecordsDelta& delta, std::string& failure) {
+    const OpenFolder opened = OpenRecordsFolder(folder, true, failure);
+    if (!opened.IsOpen()) return false;
+    Records kept;
+    ApplyDelta(delta, kept);
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(FreshRandom()));
+    return ReplaceFileContents(folder / (std::string(KeptPrefix) + random), FormatRecords(kept), failure);
 }
 
 }  // namespace flumox

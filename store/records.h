@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -48,8 +49,10 @@ struct FolderGame {
     std::uint64_t elapsedMs = 0;
     std::uint32_t moves = 0;
     bool helped = false;
-    bool finished = false;     // its result is counted already
-    std::int64_t written = 0;  // seconds since the epoch; the oldest go first
+    bool finished = false;  // its result is counted already
+    // When it was written, in seconds since the epoch, but never before any
+    // other folder's in the same file (see ApplyDelta): the lowest go first.
+    std::int64_t written = 0;
 
     bool operator==(const FolderGame&) const = default;
 };
@@ -89,7 +92,16 @@ struct RecordsDelta {
     bool Empty() const;
 };
 
+// Adds `delta` to `records`. The folder's game is stamped `now`, or one past
+// the latest stamp in the file when that is later (a clock set back, or a
+// stamp planted in the future), so that the folder written last is always the
+// latest and never the one forgotten when there are too many.
 void ApplyDelta(const RecordsDelta& delta, Records& records, std::int64_t now = std::time(nullptr));
+
+// Adds records kept apart (see KeepRecordsForLater) to `records`: the counts
+// added, the bests kept, each folder's game replacing the one there, stamped
+// as ApplyDelta stamps it.
+void MergeRecords(const Records& kept, Records& records, std::int64_t now = std::time(nullptr));
 
 // The text of the file, and back; nothing when the text is no records of
 // this version (damaged, cut short, or not ours).
@@ -116,16 +128,29 @@ enum class RecordsState {
               // file, or a fault outside the file (an I/O error, no memory) that may pass
 };
 
-// Reads the records in `folder`, in bounded memory; a damaged or missing file
-// reads as empty records. `failure` says why when not Read or Missing.
+// Reads the records in `folder`, in bounded memory, with those kept for later
+// beside them; a damaged or missing file reads as empty records. `failure`
+// says why when not Read or Missing.
 RecordsState ReadRecords(const std::filesystem::path& folder, Records& records, std::string* failure = nullptr);
 
+// The reason UpdateRecords gives when another game holds the lock for longer
+// than it was told to wait.
+inline constexpr std::string_view RecordsLockHeld = "another game holds its lock";
+
 // Changes the records on disk: under a lock on a file beside them, reads what
-// is there now, lets `change` change it, and replaces the file (atomically,
-// keeping the old one whole when the write fails). A damaged file is moved
-// aside and a fresh one started; the folder is made (mode 0700) when missing.
-// False, with the reason, when nothing was written.
+// is there now with what was kept for later, lets `change` change it, and
+// replaces the file (atomically, keeping the old one whole when the write
+// fails); what was kept for later then goes. A damaged file is moved aside
+// and a fresh one started; the folder is made (mode 0700) when missing. The
+// lock is waited for at most `patience`: none by default, so that a window
+// never stops for another game's write. False, with the reason, when nothing
+// was written.
 bool UpdateRecords(const std::filesystem::path& folder, const std::function<void(Records&)>& change,
-                   std::string& failure);
+                   std::string& failure, std::chrono::milliseconds patience = std::chrono::milliseconds(0));
+
+// For a game that ends while another holds the lock: writes `delta` to a
+// file of its own beside the records, without the lock, for the next read and
+// the next update to add. False, with the reason, when it could not.
+bool KeepRecordsForLater(const std::filesystem::path& folder, const RecordsDelta& delta, std::string& failure);
 
 }  // namespace flumox

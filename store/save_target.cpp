@@ -110,14 +110,19 @@ int OpenOneFolder(int at, const char* name) {
 
 // Walks `folder` from `at` one name at a time, following a link on the way
 // only where MayFollowLink allows; `links` counts down the links followed.
-OpenFolder Walk(int at, const fs::path& folder, std::string* refused, int& links) {
+// Given `make`, a missing folder is made (mode 0700) in the folder reached,
+// never through a link.
+OpenFolder Walk(int at, const fs::path& folder, std::string* refused, int& links, bool make) {
     OpenFolder current(OpenOneFolder(at, folder.is_absolute() ? "/" : "."));
     for (const fs::path& part : folder.relative_path()) {
         if (!current.IsOpen()) break;
         const std::string name = part.string();
         if (name.empty() || name == ".") continue;
         struct stat link {};
-        if (::fstatat(current.Fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) {
+        const bool there = ::fstatat(current.Fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there && errno == ENOENT && make && ::mkdirat(current.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST)
+            return OpenFolder();
+        if (!there || !S_ISLNK(link.st_mode)) {
             current = OpenFolder(OpenOneFolder(current.Fd(), name.c_str()));
             continue;
         }
@@ -134,7 +139,8 @@ OpenFolder Walk(int at, const fs::path& folder, std::string* refused, int& links
             if (length >= 0) errno = ELOOP;
             return OpenFolder();
         }
-        current = Walk(current.Fd(), fs::path(std::string(text, static_cast<std::size_t>(length))), refused, links);
+        current =
+            Walk(current.Fd(), fs::path(std::string(text, static_cast<std::size_t>(length))), refused, links, make);
     }
     return current;
 }
@@ -159,9 +165,9 @@ bool OpenFolder::Removed() const {
     return fd_ >= 0 && ::fstat(fd_, &status) == 0 && status.st_nlink == 0;
 }
 
-OpenFolder OpenFolderAt(int at, const fs::path& folder, std::string* refused) {
+OpenFolder OpenFolderAt(int at, const fs::path& folder, std::string* refused, bool make) {
     int links = MostLinksFollowed;
-    return Walk(at, folder, refused, links);
+    return Walk(at, folder, refused, links, make);
 }
 
 bool OnlyThePlayerOrRootMayWrite(const struct stat& folder) {

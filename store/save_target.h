@@ -34,8 +34,10 @@ private:
 // Opens `folder` (relative to `at`, or the current folder for "") as a folder,
 // one name at a time: a link on the way is followed only where MayFollowLink
 // allows, whatever the system's setting. A link refused fails with EACCES and
-// its name in `refused`.
-OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr);
+// its name in `refused`. Given `make`, the folders missing on the way are
+// made (mode 0700), each in the folder the walk has reached: never where a
+// refused link points.
+OpenFolder OpenFolderAt(int at, const std::filesystem::path& folder, std::string* refused = nullptr, bool make = false);
 
 // The file that a save really reads and writes: the save file's name with
 // symlinks followed where MayFollowLink allows, so that a link stays a link

@@ -1,9 +1,12 @@
 // The game's lifecycle without a window: start-up's restore, undo through the
 // lists, the save during play, and the end, with the decision what a failed
 // save leads to.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -339,6 +342,48 @@ TEST_F(GameSessionTest, MovesAndTheClockGoWithTheSaves) {
     EXPECT_EQ(records.games[0].fingerprint, GameFingerprint(session.ValuesToSave()));
     EXPECT_EQ(records.games[0].moves, 1u);
     EXPECT_EQ(records.Size(3, 3).dealt, 1u) << "each deal counted once";
+}
+
+// Another game holds the records' lock: the save during play still saves,
+// the records wait for a retry once it is free; held through the close, they
+// are kept beside the records, said on standard error, and read back.
+TEST_F(GameSessionTest, AHeldRecordsLockNeitherStopsASaveNorLosesTheRecords) {
+    for (const bool freedBeforeTheClose : {true, false}) {
+        fs::remove_all("state");
+        fs::remove(SaveFileName);
+        fs::create_directories("state");
+        const int held = ::open("state/records.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        GameSession game{window};
+        game.Record().SetFolder(fs::current_path() / "state");
+        game.SetCloseWaitForRecords(std::chrono::milliseconds(20));
+        game.Game().CellSize = 20;
+        game.Restore(7);
+        game.BeginSavingDuringPlay();
+        game.DealAgain();
+        ASSERT_TRUE(game.ChangedDuringPlay());
+        EXPECT_TRUE(game.SaveDuringPlay());
+        EXPECT_TRUE(Saved());
+        EXPECT_TRUE(game.Record().Unwritten());
+        EXPECT_TRUE(game.RetryRecords()) << "still held: still waiting";
+        if (freedBeforeTheClose) {
+            ::close(held);
+            EXPECT_FALSE(game.RetryRecords());
+            EXPECT_EQ(OnDisk().Size(3, 3).dealt, 2u);  // the restored default game and the deal
+            continue;
+        }
+        game.BeginShutDown(window.view);
+        ScriptedQuestion never({});
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(game.SaveUntilDone(CloseRoute::Outside, never));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("another game is writing the records"), std::string::npos) << said;
+        EXPECT_EQ(OnDisk().Size(3, 3).dealt, 2u) << "read back from beside the records";
+        ASSERT_EQ(OnDisk().games.size(), 1u);
+        EXPECT_EQ(OnDisk().games[0].fingerprint, GameFingerprint(game.ValuesToSave()));
+        ::close(held);
+    }
 }
 
 // The folder started in is removed while the game runs: the question names

@@ -3,6 +3,8 @@
 // following undo back to an earlier game, and going on after a restart for
 // the same game in the same folder only.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -224,6 +226,47 @@ TEST_F(PlayRecordsTest, AFailedWriteIsTriedAgain) {
     fs::remove_all(folder_);
     ASSERT_TRUE(run->Write(std::nullopt, false, failure)) << failure;
     EXPECT_EQ(OnDisk().Size(3, 3).dealt, 2u);
+}
+
+// Another game holds the records' lock for as long as this one plays: no
+// write waits, the result and the clock wait with the run, and a run that
+// ends still holding them keeps them beside the records, so that the next
+// start counts the result once and goes on with the clock.
+TEST_F(PlayRecordsTest, AHeldLockCostsNeitherTheResultNorTheClock) {
+    fs::create_directories(folder_);
+    const int held = ::open((folder_ / "records.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const GameState game = Dealt(1);
+    {
+        auto run = Run();
+        run->Restored(game, false, "1-1");
+        run->SetShown(true);
+        Wait(5000);
+        run->Moved(game);
+        run->Ended(Finished(game), false);
+        std::string failure;
+        for (int save = 0; save < 3; ++save) {
+            EXPECT_FALSE(run->Write(Saved(Finished(game)), false, failure));
+            EXPECT_EQ(failure, RecordsLockHeld);
+            EXPECT_TRUE(run->Unwritten());
+        }
+        ASSERT_TRUE(run->KeepForLater(failure)) << failure;
+        EXPECT_FALSE(run->Unwritten());
+    }
+    auto run = Run();
+    run->Restored(Finished(game), true, "1-1");
+    run->SetShown(true);
+    EXPECT_EQ(run->Elapsed(), milliseconds(5000));
+    EXPECT_EQ(run->Moves(), 1u);
+    EXPECT_TRUE(run->Finished());
+    ::close(held);
+    run->Dealt(Dealt(2));
+    std::string failure;
+    ASSERT_TRUE(run->Write(std::nullopt, false, failure)) << failure;
+    const Records records = OnDisk();
+    EXPECT_EQ(records.Size(3, 3).dealt, 2u);
+    EXPECT_EQ(records.Size(3, 3).unhelped, (FinishRecord{1, 0, 5000, 1}));
 }
 
 // What the player is shown: only the sizes with games, by width and then

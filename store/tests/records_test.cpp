@@ -2,12 +2,17 @@
 // against what the file system may hold in its place: damage, a huge file,
 // links, a file or folder that refuses the write, and games writing at once.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +133,55 @@ TEST(RecordsDelta, ForgetsTheFoldersPlayedLongestAgo) {
     EXPECT_TRUE(records.GameIn("2-0"));
     EXPECT_FALSE(records.GameIn("1-0"));  // written at 100, the oldest
     EXPECT_TRUE(records.GameIn("1-1"));
+}
+
+// However the stamps already in the file were made (a clock set back, stamps
+// planted far ahead, the largest there is), the folder just written is the
+// latest and never the one forgotten.
+TEST(RecordsDelta, TheFolderJustWrittenIsNeverForgotten) {
+    constexpr std::int64_t Now = 1800000000;
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* name;
+        std::int64_t others;  // the stamp of the file's 64 other folders
+    } cases[] = {
+        {"others written earlier", Now - 100},
+        {"others written a day ahead", Now + 86400},
+        {"others at the largest stamp", Largest},
+        {"others at the earliest stamp", 0},
+    };
+    for (const auto& c : cases) {
+        Records records;
+        for (std::size_t i = 0; i < Records::MostFolderGames; ++i)
+            records.games.push_back({"1-" + std::to_string(i), 0, 0, 0, false, false, c.others});
+        for (int write = 0; write < 3; ++write) {  // each restart writes the folder again
+            RecordsDelta delta;
+            delta.folderGame = FolderGame{"2-0", 0, 0, 0, false, false, 0};
+            ApplyDelta(delta, records, Now);
+            ASSERT_EQ(records.games.size(), Records::MostFolderGames) << c.name;
+            const FolderGame* kept = records.GameIn("2-0");
+            ASSERT_TRUE(kept) << c.name << ", write " << write;
+            for (const FolderGame& other : records.games)
+                EXPECT_LE(other.written, kept->written) << c.name << ": " << other.folder << " ranks above it";
+        }
+        // And an older reader, which keeps the highest stamps, keeps it too.
+        const std::optional<Records> reread = ParseRecords(FormatRecords(records));
+        ASSERT_TRUE(reread) << c.name;
+        EXPECT_EQ(*reread, records) << c.name;
+    }
+}
+
+TEST(RecordsDelta, KeptRecordsAddUpLikeTheGameThatKeptThem) {
+    RecordsDelta delta;
+    delta.Deal(2, 2);
+    delta.finishes = {{2, 2, true, false, 70000, 5}, {2, 2, false, true, 100, 1}};
+    delta.folderGame = FolderGame{"803-1a2b", 42, 9, 3, false, true, 0};
+    Records direct = Sample(), merged = Sample();
+    ApplyDelta(delta, direct, 1800000000);
+    Records kept;
+    ApplyDelta(delta, kept, 1);
+    MergeRecords(*ParseRecords(FormatRecords(kept)), merged, 1800000000);
+    EXPECT_EQ(merged, direct);
 }
 
 TEST(RecordsPlace, FromTheEnvironment) {
@@ -299,6 +353,44 @@ TEST_F(RecordsFile, AnotherUsersLinkInASharedFolderIsRefused) {
     EXPECT_TRUE(fs::is_empty(theirs));
 }
 
+// A link in the middle of the state folder's path, as XDG_STATE_HOME may
+// name one: followed only where MayFollowLink allows, and where it is not,
+// nothing is made where it points, neither the folder nor the lock.
+TEST_F(RecordsFile, ALinkOnTheWayIsJudgedBeforeAnythingIsMade) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t sharedMode;
+        uid_t linkOwner;  // -1: this user
+        bool followed;
+    } cases[] = {
+        {"this user's link in a private folder", 0700, static_cast<uid_t>(-1), true},
+        {"another user's link in a folder everyone may write", 0777, Nobody, false},
+        {"another user's link in a sticky folder", 01777, Nobody, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const fs::path shared = root_ / ("shared-" + std::to_string(row));
+        const fs::path theirs = root_ / ("theirs-" + std::to_string(row++));
+        if (c.linkOwner != static_cast<uid_t>(-1) && !root) continue;
+        fs::create_directories(shared);
+        fs::create_directories(theirs);
+        ::chmod(shared.c_str(), c.sharedMode);
+        fs::create_directory_symlink(theirs, shared / "st");
+        if (c.linkOwner != static_cast<uid_t>(-1)) {
+            ASSERT_EQ(::lchown((shared / "st").c_str(), c.linkOwner, -1), 0);
+        }
+        folder_ = shared / "st" / "flumox";
+        std::string reason;
+        EXPECT_EQ(AddDeal(&reason), c.followed) << c.name << ": " << reason;
+        EXPECT_EQ(fs::is_empty(theirs), !c.followed) << c.name << ": something made where the link points";
+        if (!c.followed) {
+            EXPECT_NE(reason.find("owned by another user"), std::string::npos) << c.name << ": " << reason;
+        }
+    }
+    if (!root) FLUMOX_SKIP("another user's links need root; this user's was judged");
+}
+
 TEST_F(RecordsFile, AFolderOfAnotherUserIsRefused) {
     if (::geteuid() != 0) FLUMOX_SKIP("needs root to make a folder of another user");
     fs::create_directories(folder_);
@@ -344,8 +436,51 @@ TEST_F(RecordsFile, AFailedWriteKeepsTheOldFile) {
     }
 }
 
-// Games in several folders finish at once: each adds its own under the
-// lock, to what the others wrote, and none is lost.
+// Another game holds the lock (stopped, or hanging): an update does not wait
+// for it unless told to, says why, and writes nothing; what a game keeps for
+// later meanwhile is read at once, and added for good, once, by the next
+// update that gets the lock.
+TEST_F(RecordsFile, AHeldLockCostsNothing) {
+    ASSERT_TRUE(AddDeal());
+    const int held = ::open((folder_ / "records.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::string before = ReadBytes(File());
+
+    std::string reason;
+    EXPECT_FALSE(UpdateRecords(
+        folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason));
+    EXPECT_EQ(reason, RecordsLockHeld);
+    EXPECT_FALSE(UpdateRecords(
+        folder_, [](Records& records) { records.Size(3, 3).dealt += 1; }, reason, std::chrono::milliseconds(50)));
+    EXPECT_EQ(ReadBytes(File()), before);
+
+    RecordsDelta delta;
+    delta.Deal(3, 3);
+    delta.finishes.push_back({3, 3, true, false, 4321, 7});
+    delta.folderGame = FolderGame{"5-6", 99, 4321, 7, false, true, 0};
+    ASSERT_TRUE(KeepRecordsForLater(folder_, delta, reason)) << reason;
+    EXPECT_EQ(ReadBytes(File()), before);
+    Records records;
+    ASSERT_EQ(ReadRecords(folder_, records), RecordsState::Read);
+    EXPECT_EQ(records.Size(3, 3).dealt, 2u);
+    EXPECT_EQ(records.Size(3, 3).unhelped, (FinishRecord{1, 0, 4321, 7}));
+    ASSERT_TRUE(records.GameIn("5-6"));
+    EXPECT_EQ(records.GameIn("5-6")->elapsedMs, 4321u);
+
+    ::close(held);
+    ASSERT_TRUE(AddDeal());
+    ASSERT_TRUE(AddDeal());
+    EXPECT_EQ(Dealt(), 4u);  // 1 + 1 kept + 2, the kept one counted once
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"records", "records.lock"}));
+}
+
+// Games in several folders finish at once, each willing to wait for the
+// lock: each adds its own under the lock, to what the others wrote, and none
+// is lost.
 TEST_F(RecordsFile, GamesWritingAtOnceAllCount) {
     constexpr int Processes = 6;
     constexpr int Writes = 15;
@@ -366,7 +501,7 @@ TEST_F(RecordsFile, GamesWritingAtOnceAllCount) {
                         delta.folderGame = FolderGame{"1-" + std::to_string(process), 0, 0, 0, false, false, 0};
                         ApplyDelta(delta, records);
                     },
-                    failure);
+                    failure, std::chrono::seconds(30));
                 failed += written ? 0 : 1;
             }
             ::_exit(failed);

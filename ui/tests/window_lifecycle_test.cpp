@@ -38,7 +38,7 @@ namespace {
 
 // Claims the folder from another thread while this one handles the running
 // game's events, as a second start does from a process of its own.
-SingleInstance::Claim ClaimElsewhere(const QString& name) {
+SingleInstance::Claim ClaimElsewhere(const QByteArray& name) {
     auto claim = std::async(std::launch::async, [name] { return SingleInstance(name).ClaimFolder(); });
     while (claim.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -265,7 +265,7 @@ private slots:
     // from its event loop: the second asks from a thread of its own.
     void oneGamePerFolder() {
         QTemporaryDir names;
-        const QString name = names.filePath(QStringLiteral("game"));
+        const QByteArray name = QFile::encodeName(names.filePath(QStringLiteral("game")));
         SingleInstance running(name);
         QCOMPARE(running.ClaimFolder(), SingleInstance::Claim::Ours);
         QSignalSpy raise(&running, &SingleInstance::RaiseRequested);
@@ -277,7 +277,7 @@ private slots:
     // second start gives up without taking its place, and names it.
     void aSilentGameIsNeverReplaced() {
         QTemporaryDir names;
-        const QString name = names.filePath(QStringLiteral("game"));
+        const QByteArray name = QFile::encodeName(names.filePath(QStringLiteral("game")));
         SingleInstance running(name);
         QCOMPARE(running.ClaimFolder(), SingleInstance::Claim::Ours);
         SingleInstance second(name);
@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
         QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
-        SingleInstance next(QString::fromLocal8Bit(path));
+        SingleInstance next(path);
         QCOMPARE(next.ClaimFolder(), SingleInstance::Claim::Ours);
-        QCOMPARE(ClaimElsewhere(QString::fromLocal8Bit(path)), SingleInstance::Claim::HandedOver);
+        QCOMPARE(ClaimElsewhere(path), SingleInstance::Claim::HandedOver);
     }
 
     // Only a folder of this user's that nobody else may change holds the
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(QFile(file).open(QIODevice::WriteOnly));
         qputenv("XDG_STATE_HOME", QFile::encodeName(stateMode ? state : file + QStringLiteral("/below")));
         qputenv("TMPDIR", QFile::encodeName(temp));
-        const QString found = RendezvousFolder();
+        const QString found = QFile::decodeName(RendezvousFolder());
         for (const char* name : names) {
             if (saved[name].isEmpty()) qunsetenv(name);
             else qputenv(name, saved[name]);
@@ -375,7 +375,7 @@ private slots:
         QString folder = root.path();
         while (folder.size() < 200) folder += QStringLiteral("/a-rather-long-folder-name");
         QVERIFY(QDir().mkpath(folder));
-        const QString name = folder + QStringLiteral("/flumox-1-2");
+        const QByteArray name = QFile::encodeName(folder + QStringLiteral("/flumox-1-2"));
         SingleInstance first(name);
         QCOMPARE(first.ClaimFolder(), SingleInstance::Claim::Ours);
         QCOMPARE(ClaimElsewhere(name), SingleInstance::Claim::HandedOver);
@@ -385,11 +385,11 @@ private slots:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("a")) && QDir(root.path()).mkdir(QStringLiteral("b")));
         QVERIFY(QFile::link(root.filePath(QStringLiteral("a")), root.filePath(QStringLiteral("link"))));
-        const QString a = InstanceServerName(root.filePath(QStringLiteral("a")));
+        const QByteArray a = InstanceServerName(root.filePath(QStringLiteral("a")));
         QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("link"))), a);
         QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("b/../a"))), a);
         QVERIFY(InstanceServerName(root.filePath(QStringLiteral("b"))) != a);
-        QVERIFY(!a.startsWith(root.path()));
+        QVERIFY(!a.startsWith(QFile::encodeName(root.path())));
         // A folder renamed while its game runs is still the same game.
         QVERIFY(QDir(root.path()).rename(QStringLiteral("a"), QStringLiteral("renamed")));
         QCOMPARE(InstanceServerName(root.filePath(QStringLiteral("renamed"))), a);

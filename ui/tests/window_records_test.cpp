@@ -1,7 +1,14 @@
 // The clock and the records in the window: the clock stops while the window
-// is minimised, Ctrl+R shows the records as a table that a screen reader
-// reads with its headers, and clearing them asks first.
+// is minimised, another game's lock on the records is waited out by the event
+// loop, Ctrl+R shows the records as a table that a screen reader reads with
+// its headers, and clearing them asks first.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -143,6 +150,28 @@ private slots:
     }
 
     // "Keep" leaves every count; "Clear" empties them, on disk too.
+    // Another game holds the records' lock: the finished game's save during
+    // play still comes, its records wait, and once the lock is free they are
+    // written without another change to the game.
+    void aHeldLockIsWaitedOutByTheEventLoop() {
+        auto window = StartWindow();
+        PlayRecords& record = window->Session().Record();
+        QVERIFY(QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(record.Folder().string()))));
+        const int held = ::open((record.Folder() / "records.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        ScriptGame(*window);
+        PlayScriptedGame(*window, ScriptedGame::AnswerRows);
+        QCOMPARE(window->Game().Remain, ResultPerfect);
+        QTRY_VERIFY(QFile::exists(scratch_->SaveFilePath()));
+        QVERIFY(record.Unwritten());
+        ::close(held);
+        QTRY_VERIFY(!record.Unwritten());
+        Records onDisk;
+        QCOMPARE(ReadRecords(record.Folder(), onDisk), RecordsState::Read);
+        QCOMPARE(onDisk.Size(window->Game().AreaWidth, window->Game().AreaHeight).unhelped.perfect, 1u);
+    }
+
     void clearingAsksFirst() {
         auto window = StartWindow();
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);  // a new game: two dealt, with the first
