@@ -466,42 +466,42 @@ def link_in_the_state_path(session, binary, work):
 
 def root_with_a_players_home(session, binary, work):
     """Root started with a player's home (sudo -E, env HOME=...): nothing in
-    that home changes; root's records go to root's own home, said on
-    standard error. Root's home is a folder of the test's own, mounted over
-    /root for the game alone."""
+    that home changes; the game says so on standard error and takes root's
+    own home instead. Root's state, cache and configuration folders are the
+    test's own (root's, so the game keeps them): nothing is written in root's
+    real home, and what it holds is checked to stay as it was."""
     if os.geteuid() != 0:
         skip_part("root with a player's home: needs root")
-        return
-    gone = missing("unshare", "mount")
-    if gone:
-        skip_part("not installed: " + ", ".join(gone))
         return
     home = os.path.join(work, "players-home")
     os.mkdir(home, 0o700)
     os.chown(home, pwd.getpwnam("nobody").pw_uid, pwd.getpwnam("nobody").pw_gid)
-    roots_own = os.path.join(work, "roots-own-home")
-    os.mkdir(roots_own, 0o700)
+    roots = os.path.join(work, "roots-folders")
+    os.mkdir(roots, 0o700)
+    own = pwd.getpwuid(0).pw_dir
 
     def tree(folder):
         return sorted((path, os.lstat(path).st_uid, os.lstat(path).st_mode)
                       for path in [folder] + [os.path.join(d, n) for d, ds, fs in os.walk(folder) for n in ds + fs])
     before = tree(home)
+    owns_before = set(os.listdir(own)) if os.path.isdir(own) else set()
     env = dict(session.env, HOME=home)
-    for name in ("XDG_STATE_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"):
-        env.pop(name, None)
-    over_root = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
-                 'mount --bind "$0" /root && exec "$1"', roots_own, binary]
+    for name, folder in (("XDG_STATE_HOME", "state"), ("XDG_CACHE_HOME", "cache"), ("XDG_CONFIG_HOME", "config"),
+                         ("XDG_DATA_HOME", "data")):
+        env[name] = os.path.join(roots, folder)
+    env.pop("XDG_RUNTIME_DIR", None)
     write_save(save_file_lines())
-    game = spawn_game(session, over_root, env=env)
+    game = spawn_game(session, [binary], env=env)
     game.press_keys("Return")  # a new game: a deal for the records
     game.process.send_signal(signal.SIGTERM)
     check(game.wait_for_exit() == 0, "root with a player's home: the game opens and ends by SIGTERM")
     said = game.process.stderr.read()
     check(tree(home) == before, f"nothing in the player's home changed: {tree(home)}")
-    line = f"Flumox: HOME ({home}) belongs to another user; nothing is written there, the game uses /root instead"
+    line = f"Flumox: HOME ({home}) belongs to another user; nothing is written there, the game uses {own} instead"
     check(line in said.splitlines(), f"and standard error says so: {said!r}")
-    check(os.path.isfile(os.path.join(roots_own, ".local/state/flumox/records")),
-          "root's records are in root's own home")
+    check(os.path.isfile(os.path.join(roots, "state", "flumox", "records")), "root's records are in root's own folder")
+    owns_after = set(os.listdir(own)) if os.path.isdir(own) else set()
+    check(owns_after <= owns_before, f"and nothing new in root's own home: {sorted(owns_after - owns_before)}")
     print(f"said: {line}", flush=True)
 
 
